@@ -1,0 +1,63 @@
+# Set-up, build, run and test in one place; see README.md.
+PACKAGES := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-dejavu-core
+BUILD    := build
+ASAN     := build-asan
+BENCH    := build-bench
+CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+LSAN     := $(CURDIR)/tools/lsan.supp
+
+.PHONY: all deps configure build run test test-plain test-sanitize bench clean format
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    if [ "$$(id -u)" = 0 ]; then \
+	        echo "Installing:" $$missing; \
+	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	    else \
+	        echo "These packages are missing:" $$missing; \
+	        echo "Install them as root (sudo apt-get install $$missing) or run make as root."; \
+	        exit 1; \
+	    fi; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	$(CMAKE) -S . -B $(BUILD)
+
+$(ASAN)/build.ninja: | deps
+	$(CMAKE) -S . -B $(ASAN) -DTARVIX_SANITIZE=ON
+
+configure: $(BUILD)/build.ninja
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+run: build
+	./$(BUILD)/tarvix-plenar
+
+test: test-plain test-sanitize
+
+test-plain: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+
+test-sanitize: deps $(ASAN)/build.ninja
+	cmake --build $(ASAN)
+	cd $(ASAN) && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(LSAN):print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j$$(nproc)
+
+bench: deps
+	$(CMAKE) -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTARVIX_TESTS=OFF -DTARVIX_BENCH=ON
+	cmake --build $(BENCH)
+	QT_QPA_PLATFORM=offscreen ./$(BENCH)/bench/tarvix-bench
+
+format:
+	find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN) $(BENCH)

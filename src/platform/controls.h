@@ -1,0 +1,147 @@
+#pragma once
+
+// The program's controls: captioned 3-D panels and frames, 3-D check boxes and option buttons, push buttons,
+// masked entry boxes, single-line entry boxes and the multi-line text box of every list and report.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <string>
+
+namespace platform {
+
+// Gives a new control its name and its place in twips.
+void placeControl(QWidget* control, const QString& name, double left, double top, double width, double height);
+
+// A captioned display cell or panel with a sunken 3-D border; the caption is centred.
+class Panel3D : public QLabel {
+    Q_OBJECT
+public:
+    explicit Panel3D(QWidget* parent = nullptr);
+    Panel3D(const QString& name, const QString& caption, QWidget* parent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+class Frame3D : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame3D(const QString& name, const QString& caption, QWidget* parent);
+};
+
+// Reports every change of its value, also one the program makes, as a click.
+class Check3D : public QCheckBox {
+    Q_OBJECT
+public:
+    Check3D(const QString& name, const QString& caption, QWidget* parent);
+
+    bool value() const { return isChecked(); }
+    void setValue(bool value) { setChecked(value); }
+
+signals:
+    void clicked3D(bool value);
+};
+
+// An option button whose click passes its new value. Unlike a plain radio button it can also be cleared by
+// the program, which the games menu and the Find panels need.
+class Option3D : public QRadioButton {
+    Q_OBJECT
+public:
+    Option3D(const QString& name, const QString& caption, QWidget* parent);
+
+    bool value() const { return isChecked(); }
+    void setValue(bool value);
+
+signals:
+    void clicked3D(bool value);
+};
+
+// A push button that knows whether its click is being handled because the user pressed it (mouse or
+// keyboard), as against a click run by the program.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    PushButton(const QString& name, const QString& caption, QWidget* parent);
+
+    bool isPressed() const { return m_userClick; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_userClick = false;
+};
+
+// Numeric entry with '#' digit places, '_' shown in unfilled places and '-' as fixed separators. Read and
+// written as its digits alone: no separators and no unfilled places, so an empty box reads as "".
+class MaskedEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    MaskedEdit(const QString& name, const QString& mask, QWidget* parent);
+
+    std::string digits() const;
+    // Fills the digit places in order; digits beyond the last place are dropped.
+    void setDigits(const std::string& digits);
+    void clearDigits() { setDigits({}); }
+
+signals:
+    // Enter is the window's main button; the key goes no further, so it acts once.
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QString m_mask;
+};
+
+// A single-line entry box with a longest text.
+class LineEntry : public QLineEdit {
+    Q_OBJECT
+public:
+    LineEntry(const QString& name, int maxLength, QWidget* parent);
+
+signals:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The multi-line text box of every selection, list and report. Texts are plain; colour and underline apply to
+// the selection only and are gone with the next text set.
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    RichTextBox(const QString& name, QWidget* parent);
+
+    QString text() const { return toPlainText(); }
+    // Replaces the whole text, plain and black again.
+    void setText(const QString& text);
+    // Appends one line and its line feed.
+    void appendLine(const QString& line);
+
+    // Finds text at or after start (counted from 0); selects the match and returns its position, or -1 and
+    // leaves the selection as it was.
+    int find(const QString& what, int start, bool wholeWord, bool matchCase);
+    void setSelectionColor(const QColor& colour);
+    void setSelectionUnderline(bool underline);
+
+signals:
+    // A right click; the box shows no menu of its own.
+    void rightClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+}

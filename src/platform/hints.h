@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// The one-line help of the status bar. Windows give each control its line; the main window receives them.
+using HintSink = std::function<void(const QString&)>;
+void setHintSink(HintSink sink);
+void showHint(const QString& line);
+
+// Shows the line whenever the mouse enters the widget or moves over its bare background.
+void setHint(QWidget* widget, const QString& line);
+
+// The help topic of a control or window; F1 opens the nearest one up the parent chain.
+void setHelpContext(QWidget* widget, int context);
+int helpContextOf(const QWidget* widget);
+
+}

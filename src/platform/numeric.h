@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// The value of the number a text starts with, read the way typed and stored numbers have always been read:
+// blanks are skipped, a sign, a decimal point and an exponent are accepted, and reading stops at the first
+// character that cannot continue the number. A text without a leading number is 0. Never throws; values too
+// large for a double come back as +/- infinity.
+double numericValue(std::string_view text);
+
+// Callers that keep 16-bit integers clamp rather than wrap.
+std::int16_t clampToInt16(double value);
+
+}

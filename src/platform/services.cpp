@@ -1,0 +1,44 @@
+#include "services.h"
+
+#include "qtservices.h"
+
+namespace platform {
+
+namespace {
+
+    Services makeRealServices()
+    {
+        Services s;
+        s.clock = std::make_unique<SystemClock>();
+        s.random = std::make_unique<MixingRandomSource>();
+        s.messages = std::make_unique<QtMessageBoxes>();
+        s.beeper = std::make_unique<QtBeeper>();
+        s.clipboard = std::make_unique<QtClipboard>();
+        s.settings = std::make_unique<QtSettingsStore>();
+        s.launcher = std::make_unique<QtLauncher>();
+        s.help = std::make_unique<NullHelpEngine>();
+        return s;
+    }
+
+    Services& instance()
+    {
+        static Services s = makeRealServices();
+        return s;
+    }
+
+}
+
+Services& services() { return instance(); }
+
+void resetServices() { instance() = makeRealServices(); }
+
+MsgAnswer msgBox(const QString& prompt, MsgStyle style, const QString& title)
+{
+    return services().messages->show(prompt, title.isEmpty() ? kProgramTitle : title, style);
+}
+
+void beep() { services().beeper->beep(); }
+
+QDateTime now() { return services().clock->now(); }
+
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// Uniform numbers in [0, 1) in single precision. A reseed mixes its seed into the running state, so draws
+// taken one after another after equal reseeds still differ as independent draws do.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;
+    virtual void reseed(double seed) = 0;
+    virtual void reseedFromClock() = 0;
+};
+
+enum class MsgStyle {
+    Exclamation, // OK, exclamation icon
+    Information, // OK, information icon
+    Plain, // OK, no icon
+    YesNoQuestion, // Yes/No, question icon, Yes default
+    YesNoExclamation, // Yes/No, exclamation icon, No default
+};
+enum class MsgAnswer { Ok, Yes, No };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MsgAnswer show(const QString& prompt, const QString& title, MsgStyle style) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual QString text() const = 0;
+};
+
+// String values under application "Tarvix", section "Settings"; a missing key reads as "".
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString value(const QString& key) const = 0;
+    // Written through at once: the program may end right after a change.
+    virtual void setValue(const QString& key, const QString& value) = 0;
+};
+
+// Starts a program detached, in a normal window; false when it cannot be started.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    virtual bool start(const QString& program, const QStringList& arguments = {}) = 0;
+};
+
+class HelpEngine {
+public:
+    virtual ~HelpEngine() = default;
+    virtual void showContents() = 0;
+    virtual void showIndex() = 0;
+    virtual void showContext(int context) = 0;
+    virtual void quit() = 0;
+};
+
+// The program's one set of platform services. Each starts as the real thing; tests put fakes in their place.
+struct Services {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<Beeper> beeper;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<HelpEngine> help;
+};
+
+Services& services();
+// Puts every service back to the real implementation.
+void resetServices();
+
+inline const QString kProgramTitle = QStringLiteral("Tarvix Plenar!");
+
+// A message box; without a title it shows the program's title.
+MsgAnswer msgBox(const QString& prompt, MsgStyle style = MsgStyle::Plain, const QString& title = {});
+void beep();
+QDateTime now();
+
+}

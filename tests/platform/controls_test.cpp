@@ -1,0 +1,211 @@
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "platform/hints.h"
+#include "support/fakes.h"
+
+#include <QMdiArea>
+#include <QTest>
+
+namespace {
+
+using testing_support::AppTest;
+
+class Controls : public AppTest { };
+
+TEST_F(Controls, MaskedEntryReadsItsDigitsAlone)
+{
+    platform::MaskedEdit box(QStringLiteral("mskPick5Constant"), QStringLiteral("##-##-##-##-##"), nullptr);
+    box.show();
+    EXPECT_EQ(box.digits(), "");
+
+    box.setFocus();
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, QStringLiteral("05"));
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    EXPECT_EQ(box.digits(), "0512");
+
+    box.setDigits("5121");
+    EXPECT_EQ(box.digits(), "5121");
+    EXPECT_EQ(box.displayText(), QStringLiteral("51-21-__-__-__"));
+    box.clearDigits();
+    EXPECT_EQ(box.digits(), "");
+}
+
+TEST_F(Controls, MaskedEntryWithAGapReadsTwoDigits)
+{
+    platform::MaskedEdit box(QStringLiteral("msk"), QStringLiteral("###"), nullptr);
+    box.show();
+    box.setFocus();
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, QStringLiteral("4"));
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    EXPECT_EQ(box.digits(), "47");
+}
+
+TEST_F(Controls, EnterInAnEntryBoxFiresOnce)
+{
+    platform::MaskedEdit box(QStringLiteral("msk"), QStringLiteral("##"), nullptr);
+    int enters = 0;
+    QObject::connect(&box, &platform::MaskedEdit::enterPressed, [&] { ++enters; });
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+}
+
+TEST_F(Controls, OptionButtonsCanBeClearedByTheProgram)
+{
+    QWidget parent;
+    auto* a = new platform::Option3D(QStringLiteral("optA"), QStringLiteral("A"), &parent);
+    auto* b = new platform::Option3D(QStringLiteral("optB"), QStringLiteral("B"), &parent);
+    std::vector<bool> clicks;
+    QObject::connect(a, &platform::Option3D::clicked3D, [&](bool v) { clicks.push_back(v); });
+    a->setValue(true);
+    b->setValue(true);
+    EXPECT_FALSE(a->value());
+    b->setValue(false);
+    EXPECT_FALSE(a->value());
+    EXPECT_FALSE(b->value());
+    EXPECT_EQ(clicks, (std::vector<bool> { true, false }));
+}
+
+TEST_F(Controls, CheckBoxReportsChangesMadeByTheProgram)
+{
+    platform::Check3D box(QStringLiteral("chk"), QStringLiteral("Multiple Selections"), nullptr);
+    int clicks = 0;
+    QObject::connect(&box, &platform::Check3D::clicked3D, [&](bool) { ++clicks; });
+    box.setValue(true);
+    box.setValue(false);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, PushButtonKnowsAUserClickFromAProgramClick)
+{
+    platform::PushButton button(QStringLiteral("cmdCompute"), QStringLiteral("Compute"), nullptr);
+    std::vector<bool> pressed;
+    QObject::connect(&button, &QPushButton::clicked, [&] { pressed.push_back(button.isPressed()); });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.click();
+    EXPECT_EQ(pressed, (std::vector<bool> { true, false }));
+    EXPECT_FALSE(button.isPressed());
+}
+
+TEST_F(Controls, RichTextFindsWholeWordsAndColoursTheSelection)
+{
+    platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
+    box.setText(QStringLiteral(" 12-3-12\n112 12's"));
+    EXPECT_EQ(box.find(QStringLiteral("12"), 1, true, true), 1);
+    EXPECT_EQ(box.find(QStringLiteral("12"), 2, true, true), 6);
+    EXPECT_EQ(box.find(QStringLiteral("12"), 7, true, true), 13);
+    EXPECT_EQ(box.textCursor().selectedText(), QStringLiteral("12"));
+    box.setSelectionColor(Qt::red);
+    box.setSelectionUnderline(true);
+    EXPECT_EQ(box.find(QStringLiteral("12"), 14, true, true), -1);
+    EXPECT_EQ(box.textCursor().selectionStart(), 13); // the selection stays on the last match
+
+    QTextCursor probe(box.document());
+    probe.setPosition(14);
+    EXPECT_EQ(probe.charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(probe.charFormat().fontUnderline());
+
+    box.setText(box.text());
+    probe = QTextCursor(box.document());
+    probe.setPosition(14);
+    EXPECT_FALSE(probe.charFormat().fontUnderline());
+    EXPECT_NE(probe.charFormat().foreground().color(), QColor(Qt::red));
+}
+
+TEST_F(Controls, RichTextAppendsLinesAndSignalsRightClicks)
+{
+    platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
+    box.appendLine(QStringLiteral("one"));
+    box.appendLine(QStringLiteral("two"));
+    EXPECT_EQ(box.text(), QStringLiteral("one\ntwo\n"));
+    int rights = 0;
+    QObject::connect(&box, &platform::RichTextBox::rightClicked, [&] { ++rights; });
+    box.show();
+    QTest::mouseClick(box.viewport(), Qt::RightButton);
+    EXPECT_EQ(rights, 1);
+}
+
+TEST_F(Controls, HintsReachTheSink)
+{
+    QStringList lines;
+    platform::setHintSink([&](const QString& line) { lines << line; });
+    QWidget window;
+    auto* button = new platform::PushButton(QStringLiteral("cmd"), QStringLiteral("OK"), &window);
+    platform::setHint(&window, QString());
+    platform::setHint(button, QStringLiteral("This puts the constants into effect"));
+    window.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(lines.value(0), QStringLiteral("This puts the constants into effect"));
+    platform::setHelpContext(&window, 2);
+    EXPECT_EQ(platform::helpContextOf(button), 2);
+}
+
+TEST_F(Controls, MessageBoxesGoThroughTheFake)
+{
+    fakes.messages->answer(platform::MsgAnswer::Yes);
+    EXPECT_EQ(platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
+                  platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking")),
+        platform::MsgAnswer::Yes);
+    platform::msgBox(QStringLiteral("You must enter a number or click Cancel"));
+    ASSERT_EQ(fakes.messages->shown.size(), 2u);
+    EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Just Checking"));
+    EXPECT_EQ(fakes.messages->shown[1].title, QStringLiteral("Tarvix Plenar!"));
+    EXPECT_EQ(fakes.messages->shown[1].style, platform::MsgStyle::Plain);
+}
+
+class Probe final : public platform::ChildWindow {
+public:
+    Probe(const QString& name, QStringList* log)
+        : ChildWindow(name)
+        , m_log(log)
+    {
+    }
+
+protected:
+    void unload() override { *m_log << objectName(); }
+
+private:
+    QStringList* m_log;
+};
+
+TEST_F(Controls, ChildWindowsAreKeptInOpeningOrder)
+{
+    QMdiArea area;
+    platform::ChildWindow::setMdiArea(&area);
+    area.resize(800, 600);
+    area.show();
+
+    QStringList unloaded;
+    auto* first = new Probe(QStringLiteral("frmPick3"), &unloaded);
+    auto* second = new Probe(QStringLiteral("frmPick3Multiple"), &unloaded);
+    first->setSizeTwips(4500, 3000);
+    first->moveTwips(150, 300);
+    first->showChild();
+    second->showChild();
+    EXPECT_EQ(first->widthTwips(), 4500);
+    EXPECT_EQ(first->leftTwips(), 150);
+    EXPECT_EQ(first->topTwips(), 300);
+    EXPECT_EQ(platform::ChildWindow::findOpen(QStringLiteral("frmPick3")), first);
+
+    const auto open = platform::ChildWindow::openWindows();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0], first);
+    EXPECT_EQ(open[1], second);
+
+    second->closeWindow();
+    EXPECT_EQ(unloaded, QStringList { QStringLiteral("frmPick3Multiple") });
+    EXPECT_EQ(platform::ChildWindow::openWindows().size(), 1u);
+    first->closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(platform::ChildWindow::openWindows().empty());
+    platform::ChildWindow::setMdiArea(nullptr);
+}
+
+}

@@ -1,0 +1,121 @@
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::SequentialReader;
+
+std::vector<std::string> readAll(std::string text, std::size_t limit = 1000)
+{
+    SequentialReader reader;
+    reader.openText(std::move(text));
+    std::vector<std::string> fields;
+    while (!reader.atEnd() && fields.size() < limit)
+        fields.push_back(reader.readField());
+    return fields;
+}
+
+using Fields = std::vector<std::string>;
+
+TEST(SequentialReader, FieldConventions)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        Fields fields;
+    } const cases[] = {
+        { "crlf lines", "123\r\n045\r\n", { "123", "045" } },
+        { "lf lines", "123\n045\n", { "123", "045" } },
+        { "cr lines", "123\r045\r", { "123", "045" } },
+        { "no final line end", "123\r\n045", { "123", "045" } },
+        { "comma splits", "12,34\r\n", { "12", "34" } },
+        { "comma before line end", "12,\r\n34\r\n", { "12", "", "34" } },
+        { "leading blanks skipped", "   123\r\n", { "123" } },
+        { "quotes dropped", "\"1,2\"\r\n", { "1,2" } },
+        { "text after quote dropped", "\"12\"xy,34\r\n", { "12", "34" } },
+        { "unclosed quote", "\"12", { "12" } },
+        { "blank line gives empty field", "123\r\n\r\n045\r\n", { "123", "", "045" } },
+        { "empty file", "", {} },
+        { "nul and high bytes",
+            std::string("1\0"
+                        "2\xff\r\n",
+                5),
+            { std::string("1\0"
+                          "2\xff",
+                4) } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(c.text), c.fields) << c.name;
+}
+
+TEST(SequentialReader, CapsAHugeFieldAndGoesOn)
+{
+    const std::string huge(1 << 20, '7');
+    const Fields fields = readAll(huge + "\r\n123\r\n");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0], std::string(SequentialReader::kMaxField, '7'));
+    EXPECT_EQ(fields[1], "123");
+}
+
+TEST(SequentialReader, ReadsEightyLinesOneByOne)
+{
+    std::string text;
+    for (int i = 0; i < 80; ++i)
+        text += std::to_string(100 + i) + "\r\n";
+    const Fields fields = readAll(text);
+    ASSERT_EQ(fields.size(), 80u);
+    EXPECT_EQ(fields.front(), "100");
+    EXPECT_EQ(fields.back(), "179");
+}
+
+TEST(TextFile, WritesCrLfLinesAndReadsThemBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+
+    ASSERT_TRUE(platform::writeLines(path, { "123", "045" }));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("123\r\n045\r\n"));
+    file.close();
+
+    SequentialReader reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.readField(), "123");
+    EXPECT_EQ(reader.readField(), "045");
+    EXPECT_TRUE(reader.atEnd());
+
+    ASSERT_TRUE(platform::writeLines(path, {}));
+    EXPECT_EQ(QFile(QString::fromStdString(path)).size(), 0);
+    EXPECT_TRUE(platform::lastModified(path).has_value());
+}
+
+TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
+{
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath(QStringLiteral("none.tvx")).toStdString();
+    SequentialReader reader;
+    EXPECT_FALSE(reader.open(missing));
+    EXPECT_FALSE(platform::fileExists(missing));
+    EXPECT_FALSE(platform::lastModified(missing).has_value());
+
+    // A folder stands where the file should be: the write fails and says so.
+    const std::string folder = dir.path().toStdString();
+    std::string error;
+    EXPECT_FALSE(platform::writeLines(folder, { "1" }, &error));
+    EXPECT_FALSE(error.empty());
+
+    EXPECT_TRUE(platform::createEmptyFile(missing));
+    EXPECT_EQ(QFile(QString::fromStdString(missing)).size(), 0);
+    EXPECT_FALSE(platform::createEmptyFile(dir.filePath(QStringLiteral("no/such/folder.tvx")).toStdString()));
+}
+
+}

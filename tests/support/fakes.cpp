@@ -1,0 +1,107 @@
+#include "fakes.h"
+
+#include "platform/childwindow.h"
+#include "platform/hints.h"
+#include "platform/qtservices.h"
+#include "shell/appstate.h"
+
+#include <QApplication>
+
+namespace testing_support {
+
+using platform::MsgAnswer;
+using platform::MsgStyle;
+
+MsgAnswer FakeMessageBoxes::show(const QString& prompt, const QString& title, MsgStyle style)
+{
+    shown.push_back({ prompt, title, style });
+    if (!m_answers.empty()) {
+        const MsgAnswer next = m_answers.front();
+        m_answers.pop_front();
+        return next;
+    }
+    return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation ? MsgAnswer::No : MsgAnswer::Ok;
+}
+
+QString FakeSettings::value(const QString& key) const
+{
+    const auto it = values.find(key);
+    return it == values.end() ? QString() : it->second;
+}
+
+bool FakeLauncher::start(const QString& program, const QStringList&)
+{
+    tried << program;
+    if (!available.contains(program))
+        return false;
+    started << program;
+    return true;
+}
+
+float ScriptedRandom::next()
+{
+    if (m_values.empty()) {
+        ADD_FAILURE() << "the random script ran out";
+        return 0.0f;
+    }
+    const float value = m_values.front();
+    m_values.pop_front();
+    return value;
+}
+
+Fakes installFakes()
+{
+    auto& s = platform::services();
+    Fakes f;
+    auto messages = std::make_unique<FakeMessageBoxes>();
+    f.messages = messages.get();
+    s.messages = std::move(messages);
+    auto beeper = std::make_unique<FakeBeeper>();
+    f.beeper = beeper.get();
+    s.beeper = std::move(beeper);
+    auto clipboard = std::make_unique<FakeClipboard>();
+    f.clipboard = clipboard.get();
+    s.clipboard = std::move(clipboard);
+    auto settings = std::make_unique<FakeSettings>();
+    f.settings = settings.get();
+    s.settings = std::move(settings);
+    auto launcher = std::make_unique<FakeLauncher>();
+    f.launcher = launcher.get();
+    s.launcher = std::move(launcher);
+    auto help = std::make_unique<FakeHelp>();
+    f.help = help.get();
+    s.help = std::move(help);
+    auto clock = std::make_unique<FixedClock>();
+    f.clock = clock.get();
+    s.clock = std::move(clock);
+    s.random = std::make_unique<platform::MixingRandomSource>();
+    return f;
+}
+
+ScriptedRandom* installScriptedRandom()
+{
+    auto random = std::make_unique<ScriptedRandom>();
+    ScriptedRandom* raw = random.get();
+    platform::services().random = std::move(random);
+    return raw;
+}
+
+void AppTest::SetUp()
+{
+    resetAppState();
+    fakes = installFakes();
+}
+
+void AppTest::TearDown()
+{
+    for (auto* window : platform::ChildWindow::openWindows())
+        window->closeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::setHintSink({});
+    platform::resetServices();
+    resetAppState();
+}
+
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QStringList>
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace testing_support {
+
+struct ShownMessage {
+    QString prompt;
+    QString title;
+    platform::MsgStyle style;
+};
+
+// Records every message box and answers from a script; without one, OK boxes answer OK and Yes/No boxes No.
+class FakeMessageBoxes final : public platform::MessageBoxes {
+public:
+    platform::MsgAnswer show(const QString& prompt, const QString& title, platform::MsgStyle style) override;
+    void answer(platform::MsgAnswer next) { m_answers.push_back(next); }
+
+    std::vector<ShownMessage> shown;
+
+private:
+    std::deque<platform::MsgAnswer> m_answers;
+};
+
+class FakeBeeper final : public platform::Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class FakeClipboard final : public platform::Clipboard {
+public:
+    void clear() override { m_text.clear(); }
+    void setText(const QString& text) override { m_text = text; }
+    QString text() const override { return m_text; }
+
+private:
+    QString m_text;
+};
+
+class FakeSettings final : public platform::SettingsStore {
+public:
+    QString value(const QString& key) const override;
+    void setValue(const QString& key, const QString& value) override { values[key] = value; }
+    std::map<QString, QString> values;
+};
+
+class FakeLauncher final : public platform::Launcher {
+public:
+    bool start(const QString& program, const QStringList& arguments) override;
+    QSet<QString> available;
+    QStringList tried;
+    QStringList started;
+};
+
+class FakeHelp final : public platform::HelpEngine {
+public:
+    void showContents() override { calls << QStringLiteral("contents"); }
+    void showIndex() override { calls << QStringLiteral("index"); }
+    void showContext(int context) override { calls << QStringLiteral("context %1").arg(context); }
+    void quit() override { calls << QStringLiteral("quit"); }
+    QStringList calls;
+};
+
+class FixedClock final : public platform::Clock {
+public:
+    QDateTime now() const override { return when; }
+    QDateTime when { QDate(1996, 6, 14), QTime(13, 5, 9) };
+};
+
+// Hands out scripted draws in order and counts reseeds; running out of script fails the test.
+class ScriptedRandom final : public platform::RandomSource {
+public:
+    float next() override;
+    void reseed(double seed) override
+    {
+        ++reseeds;
+        seeds.push_back(seed);
+    }
+    void reseedFromClock() override { ++clockReseeds; }
+    void script(std::initializer_list<float> values) { m_values.insert(m_values.end(), values); }
+
+    int reseeds = 0;
+    int clockReseeds = 0;
+    std::vector<double> seeds;
+
+private:
+    std::deque<float> m_values;
+};
+
+struct Fakes {
+    FakeMessageBoxes* messages;
+    FakeBeeper* beeper;
+    FakeClipboard* clipboard;
+    FakeSettings* settings;
+    FakeLauncher* launcher;
+    FakeHelp* help;
+    FixedClock* clock;
+};
+
+// Puts fakes in place of every service except the random source, which stays real unless a test scripts it.
+Fakes installFakes();
+ScriptedRandom* installScriptedRandom();
+
+// Every test starts from a fresh application state with fakes in place and leaves no window behind.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Fakes fakes {};
+};
+
+}
