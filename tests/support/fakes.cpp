@@ -4,6 +4,7 @@
 #include "platform/hints.h"
 #include "platform/qtservices.h"
 #include "shell/appstate.h"
+#include "shell/randommode.h"
 
 #include <QApplication>
 
@@ -89,6 +90,8 @@ ScriptedRandom* installScriptedRandom()
 void AppTest::SetUp()
 {
     resetAppState();
+    shell::onRandomModeChanged({});
+    shell::setLuckyNumberMode(false);
     fakes = installFakes();
 }
 
@@ -100,6 +103,8 @@ void AppTest::TearDown()
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::setHintSink({});
+    shell::onRandomModeChanged({});
+    shell::setLuckyNumberMode(false);
     platform::resetServices();
     resetAppState();
 }

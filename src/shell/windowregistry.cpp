@@ -1,0 +1,44 @@
+#include "windowregistry.h"
+
+#include <QHash>
+
+namespace shell {
+
+namespace {
+
+    QHash<QString, WindowFactory>& factories()
+    {
+        static QHash<QString, WindowFactory> f;
+        return f;
+    }
+
+}
+
+void registerWindow(const QString& name, WindowFactory factory) { factories().insert(name, std::move(factory)); }
+
+bool isRegistered(const QString& name) { return factories().contains(name); }
+
+platform::ChildWindow* findWindow(const QString& name) { return platform::ChildWindow::findOpen(name); }
+
+platform::ChildWindow* loadWindow(const QString& name)
+{
+    if (platform::ChildWindow* open = findWindow(name))
+        return open;
+    const auto it = factories().constFind(name);
+    if (it == factories().constEnd())
+        return nullptr;
+    platform::ChildWindow* window = (*it)();
+    if (window)
+        window->load();
+    return window;
+}
+
+platform::ChildWindow* showWindow(const QString& name)
+{
+    platform::ChildWindow* window = loadWindow(name);
+    if (window)
+        window->showChild();
+    return window;
+}
+
+}

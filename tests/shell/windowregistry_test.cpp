@@ -1,0 +1,35 @@
+#include "shell/windowregistry.h"
+#include "support/fakes.h"
+
+#include <QMdiArea>
+
+namespace {
+
+class WindowRegistry : public testing_support::AppTest { };
+
+TEST_F(WindowRegistry, MakesAWindowOnceAndFindsItOnlyWhileOpen)
+{
+    QMdiArea area;
+    platform::ChildWindow::setMdiArea(&area);
+    int made = 0;
+    shell::registerWindow(QStringLiteral("frmProbe"), [&] {
+        ++made;
+        return new platform::ChildWindow(QStringLiteral("frmProbe"));
+    });
+
+    EXPECT_EQ(shell::findWindow(QStringLiteral("frmProbe")), nullptr);
+    EXPECT_EQ(made, 0);
+    platform::ChildWindow* loaded = shell::loadWindow(QStringLiteral("frmProbe"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->isVisible());
+    EXPECT_EQ(shell::showWindow(QStringLiteral("frmProbe")), loaded);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(shell::findWindow(QStringLiteral("frmProbe")), loaded);
+
+    loaded->closeWindow();
+    EXPECT_EQ(shell::findWindow(QStringLiteral("frmProbe")), nullptr);
+    EXPECT_EQ(shell::loadWindow(QStringLiteral("frmNobody")), nullptr);
+    platform::ChildWindow::setMdiArea(nullptr);
+}
+
+}
