@@ -9,6 +9,15 @@
 
 namespace platform {
 
+QFont windowFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 void placeControl(QWidget* control, const QString& name, double left, double top, double width, double height)
 {
     control->setObjectName(name);

@@ -4,6 +4,7 @@
 // masked entry boxes, single-line entry boxes and the multi-line text box of every list and report.
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,10 @@
 #include <string>
 
 namespace platform {
+
+// The program's sans-serif window font at a point size ("MS Sans Serif 8.25 bold" is windowFont(8.25, true));
+// the desktop substitutes its own sans-serif face.
+QFont windowFont(double points, bool bold = false);
 
 // Gives a new control its name and its place in twips.
 void placeControl(QWidget* control, const QString& name, double left, double top, double width, double height);

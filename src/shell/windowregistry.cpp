@@ -12,6 +12,12 @@ namespace {
         return f;
     }
 
+    QHash<QString, DialogOpener>& dialogs()
+    {
+        static QHash<QString, DialogOpener> d;
+        return d;
+    }
+
 }
 
 void registerWindow(const QString& name, WindowFactory factory) { factories().insert(name, std::move(factory)); }
@@ -39,6 +45,18 @@ platform::ChildWindow* showWindow(const QString& name)
     if (window)
         window->showChild();
     return window;
+}
+
+void registerDialog(const QString& name, DialogOpener opener) { dialogs().insert(name, std::move(opener)); }
+
+bool openDialog(const QString& name)
+{
+    // A copy, so the opener may register dialogs of its own while it runs.
+    const DialogOpener opener = dialogs().value(name);
+    if (!opener)
+        return false;
+    opener();
+    return true;
 }
 
 }

@@ -27,4 +27,10 @@ template <typename T> T* loadWindowAs(const QString& name) { return qobject_cast
 // Loads the window when needed, shows it, brings it to the front and gives it the focus.
 platform::ChildWindow* showWindow(const QString& name);
 
+// Modal windows are opened the same way: a section registers how to run one, and callers ask for it by name.
+using DialogOpener = std::function<void()>;
+void registerDialog(const QString& name, DialogOpener opener);
+// Runs the dialog and returns once it has closed; false (and nothing shown) when no section registered it.
+bool openDialog(const QString& name);
+
 }

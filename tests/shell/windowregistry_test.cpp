@@ -32,4 +32,15 @@ TEST_F(WindowRegistry, MakesAWindowOnceAndFindsItOnlyWhileOpen)
     platform::ChildWindow::setMdiArea(nullptr);
 }
 
+TEST_F(WindowRegistry, OpensARegisteredDialogAndNothingElse)
+{
+    int opened = 0;
+    shell::registerDialog(QStringLiteral("frmProbeDialog"), [&] { ++opened; });
+
+    EXPECT_TRUE(shell::openDialog(QStringLiteral("frmProbeDialog")));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(shell::openDialog(QStringLiteral("frmNobodysDialog")));
+    EXPECT_EQ(opened, 1);
+}
+
 }
