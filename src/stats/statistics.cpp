@@ -1,0 +1,139 @@
+#include "statistics.h"
+
+#include "platform/format.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace stats {
+
+std::int32_t SumTo(std::int32_t n)
+{
+    std::int32_t sum = 0;
+    for (std::int32_t i = 1; i <= n; ++i)
+        sum += i;
+    return sum;
+}
+
+int entryCount(const EntryList& entries)
+{
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.begin() + kReportSlots, [](const std::string& e) { return !e.empty(); }));
+}
+
+std::vector<Field> consecutiveFields(int count, int width, int firstStart)
+{
+    std::vector<Field> fields;
+    fields.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        fields.push_back({ firstStart + i * width, width });
+    return fields;
+}
+
+namespace {
+
+    // The value a field's text stands for, or -1 when it is no value of the range.
+    int valueAt(const std::string& entry, Field field, ValueRange range)
+    {
+        if (field.width != range.width || field.start < 0
+            || entry.size() < static_cast<std::size_t>(field.start + field.width))
+            return -1;
+        int value = 0;
+        for (int i = 0; i < field.width; ++i) {
+            const char c = entry[static_cast<std::size_t>(field.start + i)];
+            if (c < '0' || c > '9')
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value >= range.lowest && value <= range.highest ? value : -1;
+    }
+
+}
+
+Tally::Tally(const EntryList& entries, ValueRange range, std::span<const Field> fields, int perEntry)
+    : m_range(range)
+    , m_entries(entryCount(entries))
+{
+    assert(range.highest >= range.lowest);
+    const auto size = static_cast<std::size_t>(range.highest - range.lowest + 1);
+    m_occurrences.assign(size, 0);
+    m_scores.assign(size, 0.0f); // the position sums until they become scores
+    m_percentages.assign(size, 0.0f);
+
+    for (const Field field : fields) {
+        for (int k = 0; k < kReportSlots; ++k) {
+            const int value = valueAt(entries[static_cast<std::size_t>(k)], field, range);
+            if (value < 0)
+                continue;
+            ++m_occurrences[index(value)];
+            m_scores[index(value)] += static_cast<float>(k + 1);
+        }
+    }
+
+    const int divisor = m_entries * perEntry;
+    for (std::size_t i = 0; i < size; ++i) {
+        const int occurrences = m_occurrences[i];
+        if (occurrences != 0) {
+            // Single precision throughout, as the scores have always been figured and rounded.
+            m_scores[i] = m_scores[i] / static_cast<float>(occurrences) + static_cast<float>(SumTo(occurrences));
+        }
+        if (divisor != 0)
+            m_percentages[i] = static_cast<float>(occurrences) / static_cast<float>(divisor);
+    }
+}
+
+std::string valueLabel(int value, ValueRange range)
+{
+    return platform::formatNumber(value, range.width == 1 ? "0" : "0#") + "'s";
+}
+
+std::string reportHeader(std::string_view labelLine, int entries, std::string_view sortWords,
+    std::string_view columnHeader, const QDateTime& now)
+{
+    std::string text;
+    text.reserve(160 + columnHeader.size());
+    text += " Tarvix Plenar!\n ";
+    text += labelLine;
+    text += "\n ";
+    text += platform::shortDate(now);
+    text += "     ";
+    text += platform::timeText(now);
+    text += "\n Number of entries: ";
+    text += std::to_string(entries);
+    text += "  ";
+    text += sortWords;
+    text += "\n\n";
+    text += columnHeader;
+    text += "\n\n";
+    return text;
+}
+
+std::vector<std::size_t> rankByKeys(std::span<const ValueTexts> values, std::span<const int> keyColumns)
+{
+    std::vector<std::size_t> widths(keyColumns.size(), 0);
+    for (const ValueTexts& texts : values) {
+        for (std::size_t c = 0; c < keyColumns.size(); ++c)
+            widths[c] = std::max(widths[c], texts[static_cast<std::size_t>(keyColumns[c])].size());
+    }
+
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const ValueTexts& texts : values) {
+        std::string key;
+        for (std::size_t c = 0; c < keyColumns.size(); ++c) {
+            const std::string& text = texts[static_cast<std::size_t>(keyColumns[c])];
+            key.append(widths[c] - text.size(), ' ');
+            key += text;
+        }
+        keys.push_back(std::move(key));
+    }
+
+    // With the label in every key no two keys are equal, so any sort gives the one descending order.
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    return order;
+}
+
+}
