@@ -1,0 +1,48 @@
+#include "trackerfile.h"
+
+#include "platform/textfile.h"
+
+namespace tracker {
+
+namespace {
+
+    void readFields(platform::SequentialReader& reader, EntryList& list)
+    {
+        for (std::size_t k = 0; k < kMaxEntries && !reader.atEnd(); ++k)
+            list[k] = reader.readField();
+    }
+
+}
+
+LoadOutcome readTrackerFile(const std::string& path, EntryList& list)
+{
+    if (!platform::fileExists(path))
+        return platform::createEmptyFile(path) ? LoadOutcome::Created : LoadOutcome::NotCreated;
+    platform::SequentialReader reader;
+    if (!reader.open(path))
+        return LoadOutcome::NotOpened;
+    readFields(reader, list);
+    return LoadOutcome::Read;
+}
+
+void readTrackerText(std::string bytes, EntryList& list)
+{
+    platform::SequentialReader reader;
+    reader.openText(std::move(bytes));
+    readFields(reader, list);
+}
+
+std::vector<std::string> trackerLines(const EntryList& list)
+{
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < kMaxEntries && !list[k].empty(); ++k)
+        lines.push_back(list[k]);
+    return lines;
+}
+
+bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error)
+{
+    return platform::writeLines(path, trackerLines(list), error);
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/appstate.h"
+
+#include <string>
+#include <vector>
+
+// The tracker files: one entry per line, oldest first, each line ended by CR LF, at most 75 lines, an empty list
+// an empty file.
+namespace tracker {
+
+enum class LoadOutcome {
+    Read, // the file was read (perhaps only in part)
+    Created, // it was missing and now exists, empty
+    NotCreated, // it was missing and could not be created
+    NotOpened, // it exists but could not be read
+};
+
+// Reads the file field by field into slots 0 to 74, up to its end. Only the slots read are written: a caller
+// that wants the list to mirror the file empties it first. A missing file is created empty.
+LoadOutcome readTrackerFile(const std::string& path, EntryList& list);
+// The same over bytes already in memory.
+void readTrackerText(std::string bytes, EntryList& list);
+
+// The lines a save writes: the slots up to the first empty one.
+std::vector<std::string> trackerLines(const EntryList& list);
+// Replaces the file with the list. The old file stays as it was unless the whole new one could be written;
+// on failure the reason goes into *error.
+bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error = nullptr);
+
+}

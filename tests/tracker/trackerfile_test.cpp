@@ -1,0 +1,127 @@
+#include "tracker/entrylist.h"
+#include "tracker/trackerfile.h"
+#include "trackerfixture.h"
+
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using namespace tracker;
+using tracker_testing::entries;
+
+class TrackerFile : public tracker_testing::InTempFolder { };
+
+TEST_F(TrackerFile, WritesOneEntryPerCrLfLineOldestFirst)
+{
+    ASSERT_TRUE(writeTrackerFile("Pick3.tvx", entries({ "123", "045" })));
+    EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray("\x31\x32\x33\x0D\x0A\x30\x34\x35\x0D\x0A"));
+
+    EntryList back;
+    EXPECT_EQ(readTrackerFile("Pick3.tvx", back), LoadOutcome::Read);
+    EXPECT_EQ(back, entries({ "123", "045" }));
+}
+
+TEST_F(TrackerFile, EmptyListIsAnEmptyFileAndAMissingFileIsCreatedEmpty)
+{
+    ASSERT_TRUE(writeTrackerFile("Pick649.tvx", EntryList {}));
+    EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray());
+
+    EntryList list = entries({ "keep" });
+    EXPECT_EQ(readTrackerFile("Pick649.tvx", list), LoadOutcome::Read);
+    EXPECT_EQ(list, entries({ "keep" })) << "an empty file reads no field";
+
+    EXPECT_EQ(readTrackerFile("Pick530.tvx", list), LoadOutcome::Created);
+    EXPECT_EQ(fileBytes("Pick530.tvx"), QByteArray());
+    EXPECT_EQ(list, entries({ "keep" }));
+}
+
+TEST_F(TrackerFile, ReadsAtMostSeventyFiveLinesAndSavesThoseBack)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 80; ++i)
+        bytes += QByteArray::number(100 + i) + "\r\n";
+    writeFile("Pick3.tvx", bytes);
+
+    EntryList list;
+    readTrackerFile("Pick3.tvx", list);
+    EXPECT_EQ(countEntries(list), 75);
+    EXPECT_EQ(list[74], "174");
+    EXPECT_EQ(list[75], "");
+
+    ASSERT_TRUE(writeTrackerFile("Pick3.tvx", list));
+    const QByteArray saved = fileBytes("Pick3.tvx");
+    EXPECT_EQ(saved.count("\r\n"), 75);
+    EXPECT_TRUE(saved.endsWith("174\r\n"));
+}
+
+TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
+{
+    const std::string longLine(1 << 20, '7');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        EntryList expected;
+    } const cases[] = {
+        { "comma splits a line", "123,456\r\n789\r\n", entries({ "123", "456", "789" }) },
+        { "quotes are dropped", "\"12,3\"\r\n045\r\n", entries({ "12,3", "045" }) },
+        { "blank line leaves a gap", "123\r\n\r\n045\r\n", entries({ "123", "", "045" }) },
+        { "last line without line end", "123\r\n045", entries({ "123", "045" }) },
+        { "line feeds alone", "123\n045\n", entries({ "123", "045" }) },
+    };
+    for (const Case& c : cases) {
+        writeFile("Pick3.tvx", c.bytes);
+        EntryList list;
+        EXPECT_EQ(readTrackerFile("Pick3.tvx", list), LoadOutcome::Read) << c.name;
+        EXPECT_EQ(list, c.expected) << c.name;
+    }
+
+    writeFile("Pick3.tvx", QByteArray("1\0" "2\xff\r\n9\r\n", 7));
+    EntryList binary;
+    readTrackerFile("Pick3.tvx", binary);
+    EXPECT_EQ(binary[0], std::string("1\0" "2\xff", 4));
+    EXPECT_EQ(binary[1], "9");
+
+    writeFile("Pick3.tvx", QByteArray::fromStdString(longLine + "\r\n045\r\n"));
+    EntryList huge;
+    readTrackerFile("Pick3.tvx", huge);
+    EXPECT_EQ(huge[0].size(), platform::SequentialReader::kMaxField);
+    EXPECT_EQ(huge[1], "045");
+    EXPECT_EQ(huge[2], "");
+}
+
+TEST_F(TrackerFile, LoadWritesOnlyTheSlotsItReads)
+{
+    writeFile("Pick3.tvx", "111\r\n");
+    EntryList list = entries({ "aaa", "bbb", "ccc" });
+    readTrackerFile("Pick3.tvx", list);
+    EXPECT_EQ(list, entries({ "111", "bbb", "ccc" }));
+}
+
+TEST_F(TrackerFile, SaveStopsAtTheFirstGap)
+{
+    ASSERT_TRUE(writeTrackerFile("Pick3.tvx", entries({ "123", "", "045" })));
+    EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray("123\r\n"));
+}
+
+TEST_F(TrackerFile, FailedSaveSaysWhyAndLeavesTheFileAlone)
+{
+    // A folder where the file should be fails for every user, root included.
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Pick649.tvx")));
+    std::string error;
+    EXPECT_FALSE(writeTrackerFile("Pick649.tvx", entries({ "010203040506" }), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(QFileInfo(QStringLiteral("Pick649.tvx")).isDir());
+
+    EntryList list = entries({ "keep" });
+    EXPECT_EQ(readTrackerFile("Pick649.tvx", list), LoadOutcome::NotOpened);
+    EXPECT_EQ(list, entries({ "keep" }));
+
+    EXPECT_EQ(readTrackerFile("no-such-folder/Pick3.tvx", list), LoadOutcome::NotCreated);
+    EXPECT_EQ(list, entries({ "keep" }));
+}
+
+}
