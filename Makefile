@@ -1,13 +1,16 @@
 # Set-up, build, run and test in one place; see README.md.
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-dejavu-core
+            fonts-dejavu-core clang libclang-rt-14-dev
 BUILD    := build
 ASAN     := build-asan
 BENCH    := build-bench
+FUZZ     := build-fuzz
+# Seconds each fuzz program runs; the corpus it grows stays in the build folder.
+FUZZ_SECONDS ?= 60
 CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 LSAN     := $(CURDIR)/tools/lsan.supp
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench clean format
+.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz clean format
 
 all: build
 
@@ -56,8 +59,21 @@ bench: deps
 	cmake --build $(BENCH)
 	QT_QPA_PLATFORM=offscreen ./$(BENCH)/bench/tarvix-bench
 
+fuzz: deps
+	$(CMAKE) -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DTARVIX_TESTS=OFF -DTARVIX_FUZZ=ON
+	cmake --build $(FUZZ)
+	@for program in $(FUZZ)/fuzz/fuzz_*; do \
+	    [ -f "$$program" ] && [ -x "$$program" ] || continue; \
+	    name=$${program##*/fuzz_}; \
+	    mkdir -p $(FUZZ)/corpus/$$name; \
+	    echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(LSAN):print_suppressions=0 \
+	        ./$$program -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	        $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
+
 format:
 	find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(BENCH)
+	rm -rf $(BUILD) $(ASAN) $(BENCH) $(FUZZ)

@@ -1,0 +1,88 @@
+// Any bytes as a tracker file: loading, the list text and saving must hold their shape and never crash.
+
+#include "shell/gametable.h"
+#include "tracker/entrycheck.h"
+#include "tracker/entrylist.h"
+#include "tracker/trackerfile.h"
+#include "tracker/winnerslist.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::string& folder()
+{
+    static const std::string path = [] {
+        char name[] = "/tmp/tracker-fuzz-XXXXXX";
+        const char* made = mkdtemp(name);
+        if (!made)
+            std::abort();
+        return std::string(made);
+    }();
+    return path;
+}
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    // The first byte picks the game, so every family's layout is fed.
+    const auto games = gameTable();
+    const GameRow& game = games[size ? data[0] % games.size() : 0];
+    if (!hasTracker(game))
+        return 0;
+
+    const std::string path = folder() + "/" + game.file;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(input.data(), static_cast<std::streamsize>(input.size()));
+    }
+
+    EntryList list;
+    require(tracker::readTrackerFile(path, list) == tracker::LoadOutcome::Read);
+    require(list[kMaxEntries].empty());
+    require(tracker::countEntries(list) <= kMaxEntries);
+
+    const std::string text = tracker::winnersListText(game, list, QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9)));
+    require(std::count(text.begin(), text.end(), '\n') >= 18);
+    require(!text.empty() && text.back() != '\n');
+    (void)tracker::checkWinnerEntry(game, list[0]);
+
+    require(tracker::writeTrackerFile(path, list));
+    std::string expected;
+    for (const std::string& line : tracker::trackerLines(list))
+        expected += line + "\r\n";
+    require(fileBytes(path) == expected);
+
+    EntryList again;
+    require(tracker::readTrackerFile(path, again) == tracker::LoadOutcome::Read);
+    tracker::makeRoom(again);
+    tracker::storeEntry(again, "123");
+    tracker::removeOldest(again);
+    tracker::removeNewest(again);
+    require(again[kMaxEntries].empty());
+    std::remove(path.c_str());
+    return 0;
+}
