@@ -1,7 +1,44 @@
 #include "reports.h"
 
+#include "digitreports.h"
+
+#include <array>
+
 namespace stats {
 
-std::string statisticsReport(const GameRow&, const EntryList&, int, const QDateTime&) { return {}; }
+namespace {
+
+    using ReportBuilder = std::string (*)(const GameRow&, const EntryList&, int, const QDateTime&);
+
+    struct FamilyReport {
+        Family family;
+        ReportBuilder build; // null: the family has no report yet, its window stays empty
+    };
+
+    // The builder each family's statistics window runs; it reads the option in its own window's order.
+    constexpr std::array<FamilyReport, 5> kReports { {
+        { Family::Pick3,
+            [](const GameRow&, const EntryList& e, int option, const QDateTime& now) {
+                return Pick3Report(e, option, now);
+            } },
+        { Family::Pick4,
+            [](const GameRow&, const EntryList& e, int option, const QDateTime& now) {
+                return Pick4Report(e, option, now);
+            } },
+        { Family::PowerBall, nullptr }, // "Number", "Occurrences", "PB Occurrences", "Number Score", "PB Score"
+        { Family::Pick5, nullptr }, // "Number", "Occurrences", "Score", for the matrix of the row
+        { Family::Pick6, nullptr }, // as Pick 5
+    } };
+
+}
+
+std::string statisticsReport(const GameRow& game, const EntryList& entries, int sortOption, const QDateTime& now)
+{
+    for (const FamilyReport& report : kReports) {
+        if (report.family == game.family)
+            return report.build ? report.build(game, entries, sortOption, now) : std::string();
+    }
+    return {};
+}
 
 }

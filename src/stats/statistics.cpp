@@ -17,8 +17,8 @@ std::int32_t SumTo(std::int32_t n)
 
 int entryCount(const EntryList& entries)
 {
-    return static_cast<int>(
-        std::count_if(entries.begin(), entries.begin() + kReportSlots, [](const std::string& e) { return !e.empty(); }));
+    return static_cast<int>(std::count_if(
+        entries.begin(), entries.begin() + kReportSlots, [](const std::string& e) { return !e.empty(); }));
 }
 
 std::vector<Field> consecutiveFields(int count, int width, int firstStart)

@@ -23,12 +23,7 @@ TEST(SumTo, TriangularNumbers)
         int n;
         int sum;
     } const cases[] = {
-        { -3, 0 },
-        { 0, 0 },
-        { 1, 1 },
-        { 10, 55 },
-        { 75, 2850 },
-        { 255, 32640 },
+        { -3, 0 }, { 0, 0 }, { 1, 1 }, { 10, 55 }, { 75, 2850 }, { 255, 32640 },
         { 256, 32896 }, // past the old 16-bit limit
         { 300, 45150 }, // every digit of a full Pick 4 list
     };
