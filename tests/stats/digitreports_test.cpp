@@ -1,3 +1,4 @@
+#include "entrylists.h"
 #include "platform/format.h"
 #include "shell/gametable.h"
 #include "stats/digitreports.h"
@@ -12,27 +13,11 @@
 namespace {
 
 using namespace stats;
+using namespace stats_testing;
 
 const QDateTime kNow = testing_support::FixedClock().when;
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-EntryList listOf(std::initializer_list<const char*> entries)
-{
-    EntryList list {};
-    std::size_t slot = 0;
-    for (const char* entry : entries)
-        list[slot++] = entry;
-    return list;
-}
-
-EntryList repeated(const char* entry, int count)
-{
-    EntryList list {};
-    for (int slot = 0; slot < count; ++slot)
-        list[static_cast<std::size_t>(slot)] = entry;
-    return list;
-}
 
 // The texts of one digit as the "Number" order shows them.
 struct Digit {

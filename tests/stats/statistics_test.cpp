@@ -1,3 +1,4 @@
+#include "entrylists.h"
 #include "platform/format.h"
 #include "stats/statistics.h"
 #include "support/fakes.h"
@@ -7,15 +8,7 @@
 namespace {
 
 using namespace stats;
-
-EntryList listOf(std::initializer_list<const char*> entries)
-{
-    EntryList list {};
-    std::size_t slot = 0;
-    for (const char* entry : entries)
-        list[slot++] = entry;
-    return list;
-}
+using namespace stats_testing;
 
 TEST(SumTo, TriangularNumbers)
 {
