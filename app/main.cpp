@@ -1,3 +1,4 @@
+#include "generators/registration.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
+    registerGeneratorWindows();
     MDIVaravoreziv window;
     window.show();
     return QApplication::exec();

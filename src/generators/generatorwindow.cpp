@@ -1,0 +1,271 @@
+#include "generatorwindow.h"
+
+#include "constants.h"
+#include "constantsdialog.h"
+#include "generatorlayout.h"
+#include "multiplewindow.h"
+#include "selections.h"
+#include "random.h"
+#include "windowsupport.h"
+
+#include "platform/controls.h"
+#include "platform/hints.h"
+#include "shell/windowregistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+namespace generators {
+
+namespace {
+
+    const QString kSingleSelection = QStringLiteral("Single Selection");
+    const QString kMultipleSelections = QStringLiteral("Multiple Selections");
+
+    const std::vector<GeneratorLayout>& layouts()
+    {
+        static const std::vector<GeneratorLayout> all {
+            {
+                "frmPick3", Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false, 7, 7,
+                { "cmd3dpick3Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick3Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick3ConstantsOn", { 1200, 60, 2835, 240 } },
+                { "pnlPick3Based", { 60, 780, 5055, 240 } },
+                { "chkPick3Multiple", { 120, 1260, 1605, 315 } },
+                { "panel3dPickMultiple", { 120, 1740, 495, 375 } },
+                { "pnlScroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick3Multiple", { 60, 60, 1050, 240 } },
+                20,
+                "PanelDisplayPick3(%1)", 0,
+                { { 1200, 360, 495, 375 }, { 2340, 360, 495, 375 }, { 3540, 360, 495, 375 } },
+                "frmPick3Multiple",
+            },
+            {
+                "frmPick4", Family::Pick4, "Pick 4 Number Generator", 5175, 2250, true, 7, 7,
+                { "cmd3dpick4Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick4Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick4ConstantsOn", { 840, 60, 3615, 240 } },
+                { "pnlPick4Based", { 60, 780, 5055, 240 } },
+                { "chkPick4Multiple", { 90, 1260, 1605, 315 } },
+                { "pnlPick4Multiple", { 120, 1740, 495, 375 } },
+                { "pnlScroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick4Multiple", { 60, 60, 1050, 240 } },
+                20,
+                "PanelDisplayPick4(%1)", 0,
+                { { 840, 360, 495, 375 }, { 1860, 360, 495, 375 }, { 2880, 360, 495, 375 }, { 3960, 360, 495, 375 } },
+                "frmPick4Multiple",
+            },
+        };
+        return all;
+    }
+
+    QString text(const std::string& s) { return QString::fromStdString(s); }
+
+    template <typename T> T* placed(T* control, const NamedPlace& where)
+    {
+        platform::placeControl(control, QString::fromLatin1(where.name), where.place.left, where.place.top,
+            where.place.width, where.place.height);
+        return control;
+    }
+
+}
+
+GeneratorWindow* GeneratorWindow::create(const QString& name)
+{
+    for (const GeneratorLayout& layout : layouts()) {
+        if (name != QLatin1String(layout.window))
+            continue;
+        auto* window = new GeneratorWindow(layout);
+        window->build();
+        return window;
+    }
+    return nullptr;
+}
+
+QStringList GeneratorWindow::windowNames()
+{
+    QStringList names;
+    for (const GeneratorLayout& layout : layouts())
+        names << QString::fromLatin1(layout.window);
+    return names;
+}
+
+GeneratorWindow::GeneratorWindow(const GeneratorLayout& layout)
+    : ChildWindow(QString::fromLatin1(layout.window), layout.controlBox ? Border::FixedDialog : Border::FixedNoControlBox)
+    , m_layout(layout)
+{
+}
+
+const GameRow* GeneratorWindow::game() const
+{
+    if (m_layout.family == Family::Pick5 || m_layout.family == Family::Pick6)
+        return currentGame(m_layout.family);
+    for (const GameRow& row : gameTable()) {
+        if (row.family == m_layout.family)
+            return &row;
+    }
+    return nullptr;
+}
+
+int GeneratorWindow::spots() const { return 0; }
+
+QWidget* GeneratorWindow::multipleControlsParent() { return this; }
+
+void GeneratorWindow::build()
+{
+    const GeneratorLayout& l = m_layout;
+    useWindowFont(this);
+    setSizeTwips(l.width, l.height);
+    if (l.caption)
+        setWindowTitle(QString::fromLatin1(l.caption));
+    if (l.windowHelpContext)
+        platform::setHelpContext(this, l.windowHelpContext);
+    platform::setHint(this, QString());
+
+    // Created in tab order: the main button first, then the constants button.
+    m_numbers = placed(new platform::PushButton({}, kSingleSelection, this), l.numbers);
+    m_constants = placed(new platform::PushButton({}, QStringLiteral("Constants"), this), l.constants);
+    m_constantsOn = placed(new platform::Panel3D(this), l.constantsOn);
+    m_constantsOn->hide();
+    for (std::size_t k = 0; k < l.cells.size(); ++k) {
+        const NamedPlace cell { nullptr, l.cells[k] };
+        auto* panel = placed(new platform::Panel3D(this), cell);
+        panel->setObjectName(QString::fromLatin1(l.cellName).arg(l.firstCell + static_cast<int>(k)));
+        m_cells.push_back(panel);
+    }
+    m_based = placed(new platform::Panel3D(this), l.based);
+
+    QWidget* parent = multipleControlsParent();
+    m_multiple = placed(new platform::Check3D({}, kMultipleSelections, parent), l.multiple);
+    m_multiple->setFocusPolicy(Qt::ClickFocus);
+    m_count = placed(new platform::Panel3D({}, QStringLiteral("2"), parent), l.count);
+    m_scrollPanel = placed(new platform::Panel3D(parent), l.scrollPanel);
+    m_scroll = placed(new QScrollBar(Qt::Horizontal, m_scrollPanel), l.scrollBar);
+    m_scroll->setRange(2, l.mostSelections);
+    m_scroll->setValue(2);
+    m_count->hide();
+    m_scrollPanel->hide();
+    m_scroll->hide();
+
+    for (QWidget* control : { static_cast<QWidget*>(m_numbers), static_cast<QWidget*>(m_constants),
+             static_cast<QWidget*>(m_multiple), static_cast<QWidget*>(m_scroll) })
+        platform::setHelpContext(control, l.helpContext);
+    setMainButtonCaption(kSingleSelection);
+    platform::setHint(m_constants, QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
+    platform::setHint(m_multiple, QStringLiteral("This will set up the game for multiple selections"));
+    platform::setHint(m_scrollPanel,
+        QStringLiteral("Choose from 2 to %1 combinations to be displayed at a time").arg(l.mostSelections));
+
+    connect(m_multiple, &platform::Check3D::clicked3D, this, &GeneratorWindow::chkMultiple_Click);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &GeneratorWindow::hsbMultiple_Change);
+    connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::cmdNumbers_Click);
+    connect(m_constants, &QPushButton::clicked, this, &GeneratorWindow::cmdConstants_Click);
+}
+
+void GeneratorWindow::loaded()
+{
+    centreInMainWindow(this);
+    const GameRow* row = game();
+    if (row && hasConstants(*row)) {
+        m_constantsOn->setCaption(text(constantsStillOnCaption(*row)));
+        m_constantsOn->show();
+    } else {
+        m_constantsOn->hide();
+    }
+    if (!m_layout.caption) {
+        setCaptionFromGame();
+        connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active && active == subWindow())
+                setCaptionFromGame();
+        });
+    }
+}
+
+void GeneratorWindow::unload() { platform::showHint(QString()); }
+
+void GeneratorWindow::setCaptionFromGame()
+{
+    if (const GameRow* row = game())
+        setWindowTitle(QString::fromLatin1(row->label) + QStringLiteral(" Number Generator"));
+}
+
+void GeneratorWindow::setMainButtonCaption(const QString& caption)
+{
+    m_numbers->setText(caption);
+    platform::setHint(m_numbers,
+        caption == kMultipleSelections ? QStringLiteral("Display multiple selections with each click")
+                                       : QStringLiteral("Brings up one combination at a time in the display area"));
+}
+
+void GeneratorWindow::chkMultiple_Click(bool ticked)
+{
+    const QString multipleWindow = QString::fromLatin1(m_layout.multipleWindow);
+    if (ticked) {
+        shell::showWindow(multipleWindow);
+        setMainButtonCaption(kMultipleSelections);
+    } else {
+        if (platform::ChildWindow* open = shell::findWindow(multipleWindow))
+            open->closeWindow();
+        setMainButtonCaption(kSingleSelection);
+    }
+    m_scroll->setVisible(ticked);
+    m_count->setVisible(ticked);
+    m_scrollPanel->setVisible(ticked);
+    platform::setHint(m_multiple,
+        ticked ? QStringLiteral("Click to turn off multiple selections")
+               : QStringLiteral("This will set up the game for multiple selections"));
+}
+
+void GeneratorWindow::hsbMultiple_Change(int value) { m_count->setCaption(QString::number(value)); }
+
+void GeneratorWindow::cmdNumbers_Click()
+{
+    if (m_numbers->text() == kMultipleSelections)
+        listMultiple();
+    else
+        drawSingle();
+}
+
+void GeneratorWindow::drawSingle()
+{
+    const GameRow* row = game();
+    if (!row)
+        return;
+    const Selection selection = drawSelection(*row, spots());
+    std::vector<int> shown = selection.numbers;
+    if (row->family == Family::PowerBall)
+        shown.push_back(selection.ball);
+    for (std::size_t k = 0; k < shown.size() && k < m_cells.size(); ++k)
+        m_cells[k]->setCaption(QString::number(shown[k]));
+    m_based->setCaption(text(singleBasedText()));
+}
+
+void GeneratorWindow::listMultiple()
+{
+    const GameRow* row = game();
+    if (!row)
+        return;
+    auto* results = qobject_cast<MultipleSelectionWindow*>(shell::loadWindow(QString::fromLatin1(m_layout.multipleWindow)));
+    if (!results)
+        return;
+    results->setWindowTitle(QStringLiteral("Random Selections"));
+    results->showChild();
+    results->setText(text(selectionsText(*row, m_scroll->value(), spots())));
+}
+
+void GeneratorWindow::cmdConstants_Click()
+{
+    const GameRow* row = game();
+    if (!row)
+        return;
+    ConstantsDialog dialog(*row, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_constantsOn->setCaption(text(constantsOnCaption(*row)));
+        m_constantsOn->show();
+    } else {
+        m_constantsOn->hide();
+    }
+}
+
+}

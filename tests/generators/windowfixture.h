@@ -1,0 +1,81 @@
+#pragma once
+
+#include "generators/registration.h"
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "platform/hints.h"
+#include "platform/twips.h"
+#include "shell/windowregistry.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace generator_tests {
+
+// A main window of a known size holding the windows under test; windows are registered as the program does.
+class WindowTest : public testing_support::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        registerGeneratorWindows();
+        m_main = std::make_unique<QMainWindow>();
+        m_area = new QMdiArea(m_main.get());
+        m_main->setCentralWidget(m_area);
+        m_main->setGeometry(0, 0, 1024, 768);
+        m_main->show();
+        platform::ChildWindow::setMdiArea(m_area);
+        platform::setHintSink([this](const QString& line) { lastHint = line; });
+    }
+
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        platform::ChildWindow::setMdiArea(nullptr);
+        m_main.reset();
+    }
+
+    platform::ChildWindow* open(const QString& name) { return shell::showWindow(name); }
+    template <typename T> T* control(const QString& window, const QString& name)
+    {
+        platform::ChildWindow* w = shell::findWindow(window);
+        return w ? w->findChild<T*>(name) : nullptr;
+    }
+    QString caption(const QString& window, const QString& name)
+    {
+        auto* panel = control<platform::Panel3D>(window, name);
+        return panel ? panel->caption() : QStringLiteral("<missing>");
+    }
+    void click(const QString& window, const QString& name)
+    {
+        auto* button = control<QAbstractButton>(window, name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString hintOver(QWidget* widget)
+    {
+        lastHint = QStringLiteral("<none>");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(widget, &enter);
+        return lastHint;
+    }
+    // The main window's outer size in twips, against which windows centre themselves.
+    QSizeF mainTwips() const
+    {
+        const QSize outer = m_main->frameGeometry().size();
+        return QSizeF(platform::toTwips(outer.width()), platform::toTwips(outer.height()));
+    }
+
+    QString lastHint;
+    std::unique_ptr<QMainWindow> m_main;
+    QMdiArea* m_area = nullptr;
+};
+
+}
