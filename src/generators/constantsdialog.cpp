@@ -36,6 +36,7 @@ namespace {
 
     const std::vector<ConstantsDialogLayout>& layouts()
     {
+        // clang-format off
         static const std::vector<ConstantsDialogLayout> all {
             {
                 Family::Pick3, "frmPick3Constant", 3195, 1575, true,
@@ -59,6 +60,7 @@ namespace {
                     { "Panel3D1", "  1       2        3       4", { 840, 780, 1515, 195 } } },
             },
         };
+        // clang-format on
         return all;
     }
 
@@ -83,7 +85,7 @@ ConstantsDialog::ConstantsDialog(const GameRow& game, QWidget* parent)
     , m_game(game)
 {
     const ConstantsDialogLayout& l = layoutOf(game.family);
-    useWindowFont(this);
+    setFont(platform::windowFont(8.25, true));
     setSizeTwips(l.width, l.height);
     if (l.windowHelp)
         platform::setHelpContext(this, kHelpContext);

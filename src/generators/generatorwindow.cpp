@@ -4,8 +4,8 @@
 #include "constantsdialog.h"
 #include "generatorlayout.h"
 #include "multiplewindow.h"
-#include "selections.h"
 #include "random.h"
+#include "selections.h"
 #include "windowsupport.h"
 
 #include "platform/controls.h"
@@ -25,6 +25,7 @@ namespace {
 
     const std::vector<GeneratorLayout>& layouts()
     {
+        // clang-format off
         static const std::vector<GeneratorLayout> all {
             {
                 "frmPick3", Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false, 7, 7,
@@ -57,6 +58,7 @@ namespace {
                 "frmPick4Multiple",
             },
         };
+        // clang-format on
         return all;
     }
 
@@ -92,7 +94,8 @@ QStringList GeneratorWindow::windowNames()
 }
 
 GeneratorWindow::GeneratorWindow(const GeneratorLayout& layout)
-    : ChildWindow(QString::fromLatin1(layout.window), layout.controlBox ? Border::FixedDialog : Border::FixedNoControlBox)
+    : ChildWindow(
+        QString::fromLatin1(layout.window), layout.controlBox ? Border::FixedDialog : Border::FixedNoControlBox)
     , m_layout(layout)
 {
 }
@@ -115,7 +118,7 @@ QWidget* GeneratorWindow::multipleControlsParent() { return this; }
 void GeneratorWindow::build()
 {
     const GeneratorLayout& l = m_layout;
-    useWindowFont(this);
+    setFont(platform::windowFont(8.25, true));
     setSizeTwips(l.width, l.height);
     if (l.caption)
         setWindowTitle(QString::fromLatin1(l.caption));
@@ -152,7 +155,8 @@ void GeneratorWindow::build()
              static_cast<QWidget*>(m_multiple), static_cast<QWidget*>(m_scroll) })
         platform::setHelpContext(control, l.helpContext);
     setMainButtonCaption(kSingleSelection);
-    platform::setHint(m_constants, QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
+    platform::setHint(
+        m_constants, QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
     platform::setHint(m_multiple, QStringLiteral("This will set up the game for multiple selections"));
     platform::setHint(m_scrollPanel,
         QStringLiteral("Choose from 2 to %1 combinations to be displayed at a time").arg(l.mostSelections));
@@ -246,7 +250,8 @@ void GeneratorWindow::listMultiple()
     const GameRow* row = game();
     if (!row)
         return;
-    auto* results = qobject_cast<MultipleSelectionWindow*>(shell::loadWindow(QString::fromLatin1(m_layout.multipleWindow)));
+    auto* results
+        = qobject_cast<MultipleSelectionWindow*>(shell::loadWindow(QString::fromLatin1(m_layout.multipleWindow)));
     if (!results)
         return;
     results->setWindowTitle(QStringLiteral("Random Selections"));

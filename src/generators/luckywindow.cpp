@@ -10,7 +10,6 @@
 #include "shell/appstate.h"
 #include "shell/randommode.h"
 
-
 namespace generators {
 
 namespace {
@@ -24,7 +23,7 @@ namespace {
 LuckyNumberWindow::LuckyNumberWindow()
     : ChildWindow(QStringLiteral("frmLucky"), Border::FixedNoControlBox)
 {
-    useWindowFont(this);
+    setFont(platform::windowFont(8.25, true));
     setSizeTwips(2175, 3675);
     platform::setHelpContext(this, kHelpContext);
     platform::setHint(this, QString());
@@ -47,8 +46,8 @@ LuckyNumberWindow::LuckyNumberWindow()
         const int row = digit == 0 ? 3 : (digit - 1) / 3;
         const int column = digit == 0 ? 1 : (digit - 1) % 3;
         auto* key = new platform::PushButton({}, QString::number(digit), frame);
-        platform::placeControl(key, QStringLiteral("cmdLuckyNum(%1)").arg(digit), 225 + 600 * column, 720 + 420 * row,
-            435, 375);
+        platform::placeControl(
+            key, QStringLiteral("cmdLuckyNum(%1)").arg(digit), 225 + 600 * column, 720 + 420 * row, 435, 375);
         key->setFocusPolicy(Qt::ClickFocus);
         connect(key, &QPushButton::clicked, this, [this, digit] { cmdLuckyNum_Click(digit); });
     }
@@ -56,8 +55,8 @@ LuckyNumberWindow::LuckyNumberWindow()
     QWidget::setTabOrder(ok, change);
     QWidget::setTabOrder(change, cancel);
     QWidget::setTabOrder(cancel, m_entry);
-    for (QWidget* control : { static_cast<QWidget*>(ok), static_cast<QWidget*>(change),
-             static_cast<QWidget*>(cancel), static_cast<QWidget*>(m_entry) })
+    for (QWidget* control : { static_cast<QWidget*>(ok), static_cast<QWidget*>(change), static_cast<QWidget*>(cancel),
+             static_cast<QWidget*>(m_entry) })
         platform::setHelpContext(control, kHelpContext);
     platform::setHint(ok, QStringLiteral("The number you've entered will go into effect when this is clicked"));
     platform::setHint(cancel, QStringLiteral("This will return the program back to the random pick method"));
@@ -90,16 +89,16 @@ void LuckyNumberWindow::cmdLuckyOK_Click()
 {
     const QString entry = m_entry->text();
     if (entry.isEmpty()) {
-        platform::msgBox(QStringLiteral("You must enter a number or click Cancel"), platform::MsgStyle::Exclamation,
-            kTryAgain);
+        platform::msgBox(
+            QStringLiteral("You must enter a number or click Cancel"), platform::MsgStyle::Exclamation, kTryAgain);
         platform::showHint(QString());
         return;
     }
     const double value = platform::numericValue(entry.toStdString());
     // An exponent can name a number far past what six places can show; the range message covers it too.
     if (!(value >= 1 && value <= kHighest)) {
-        platform::msgBox(QStringLiteral("The number has to be between 1 and 999999"), platform::MsgStyle::Exclamation,
-            kTryAgain);
+        platform::msgBox(
+            QStringLiteral("The number has to be between 1 and 999999"), platform::MsgStyle::Exclamation, kTryAgain);
         m_entry->clear();
         platform::showHint(QString());
         return;

@@ -65,10 +65,10 @@ MultipleSelectionWindow::MultipleSelectionWindow(const MultipleWindowLayout& lay
     , m_layout(layout)
     , m_box(new platform::RichTextBox(QString::fromLatin1(layout.box), this))
 {
-    useWindowFont(this);
+    setFont(platform::windowFont(8.25, true));
     setSizeTwips(layout.width, layout.height);
-    platform::placeControl(m_box, QString::fromLatin1(layout.box), kMargin, kMargin, layout.width - 2 * kMargin,
-        kBoxHeight);
+    platform::placeControl(
+        m_box, QString::fromLatin1(layout.box), kMargin, kMargin, layout.width - 2 * kMargin, kBoxHeight);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_box->setFocusPolicy(Qt::ClickFocus);
     platform::setHelpContext(this, kHelpContext);

@@ -52,7 +52,8 @@ namespace generators {
 std::string singleBasedText()
 {
     if (shell::luckyNumberMode())
-        return "The above is a random computer pick based on the number " + platform::plainNumber(appState().LuckyNumber);
+        return "The above is a random computer pick based on the number "
+            + platform::plainNumber(appState().LuckyNumber);
     return "The above is a random computer pick";
 }
 

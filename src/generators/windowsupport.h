@@ -11,9 +11,6 @@ class ChildWindow;
 // What every generator window does alike.
 namespace generators {
 
-// The generator windows' face: MS Sans Serif, 8.25 points, bold (or the nearest the system has).
-void useWindowFont(QWidget* window);
-
 // The outer size of the main window, in twips; the screen's while no main window holds the windows.
 QSizeF mainWindowSizeTwips();
 

@@ -11,7 +11,10 @@ namespace platform {
 
 QFont windowFont(double points, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Captions were sized for a narrow bitmap face; the narrow faces come closest, so they still fit.
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans Narrow"),
+        QStringLiteral("DejaVu Sans Condensed") });
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);

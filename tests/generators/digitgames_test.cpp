@@ -18,10 +18,7 @@ const GameRow& pick3() { return *gameByCode(Game::Pick3); }
 const GameRow& pick4() { return *gameByCode(Game::Pick4); }
 
 // The fixed clock's date and time as line 2 shows them; the time follows the system's format.
-std::string dateLine()
-{
-    return "06/14/96     " + platform::timeText(QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9)));
-}
+std::string dateLine() { return "06/14/96     " + platform::timeText(QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9))); }
 
 class DigitSelections : public testing_support::AppTest { };
 
@@ -96,7 +93,8 @@ protected:
     }
     bool multipleControlsShown()
     {
-        const bool count = control<QWidget>(QStringLiteral("frmPick3"), QStringLiteral("panel3dPickMultiple"))->isVisible();
+        const bool count
+            = control<QWidget>(QStringLiteral("frmPick3"), QStringLiteral("panel3dPickMultiple"))->isVisible();
         const bool panel = control<QWidget>(QStringLiteral("frmPick3"), QStringLiteral("pnlScroll"))->isVisible();
         EXPECT_EQ(count, panel);
         EXPECT_EQ(scroll()->isVisible(), panel);

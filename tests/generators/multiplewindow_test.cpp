@@ -89,7 +89,8 @@ TEST_F(MultipleWindows, RightClickCopiesTheWholeText)
     QTest::mouseClick(window->textBox()->viewport(), Qt::RightButton);
     EXPECT_EQ(fakes.clipboard->text(), QStringLiteral("Tarvix Plenar!\n\n1 - 2 - 3 - 4\n"));
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt, QStringLiteral(" A copy of the selections was placed on the clipboard."));
+    EXPECT_EQ(
+        fakes.messages->shown[0].prompt, QStringLiteral(" A copy of the selections was placed on the clipboard."));
     EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Copy Made"));
     EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Information);
 
