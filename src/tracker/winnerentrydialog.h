@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/childwindow.h"
+#include "shell/gametable.h"
+
+namespace platform {
+class LineEntry;
+class PushButton;
+}
+
+// The winner Add/Remove dialog of one family (frmPick3StatEntry ... frmPick6StatEntry): checks a typed winner
+// and adds it as the newest entry, or removes the newest or the oldest entry, redrawing the tracker's list.
+class WinnerEntryDialog final : public platform::DialogWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WinnerEntryDialog)
+public:
+    WinnerEntryDialog(Family family, QWidget* parent = nullptr);
+
+public slots:
+    void cmdStatEntryOK_Click();
+    void cmdStatEntryUndo_Click();
+    void cmdUndoFirst_Click();
+    void cmdStatEntryCancel_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The list of the game or current matrix, made when it does not exist yet; null when there is none.
+    EntryList* entries();
+    // Has the tracker window draw the list, storing the new winner first when one is given.
+    void redrawList(const std::string* newEntry);
+
+    Family m_family;
+    platform::LineEntry* m_entry;
+};
