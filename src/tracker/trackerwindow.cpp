@@ -3,6 +3,7 @@
 #include "entrylist.h"
 #include "families.h"
 #include "placement.h"
+#include "statsdriver.h"
 #include "trackerfile.h"
 #include "winnerentrydialog.h"
 #include "winnerslist.h"
@@ -227,8 +228,7 @@ std::string TrackerWindow::listText() const { return m_list->text().toStdString(
 
 void TrackerWindow::refreshCompileButton()
 {
-    const bool open = shell::findWindow(name(tracker::trackerFamily(m_family)->statsWindow)) != nullptr;
-    m_compile->setText(open ? QStringLiteral("Refresh Stats") : kCompileCaption);
+    m_compile->setText(tracker::statsWindowOpen(m_family) ? QStringLiteral("Refresh Stats") : kCompileCaption);
     platform::setHint(m_compile,
         m_compile->text() == kCompileCaption
             ? QStringLiteral("Brings up the Stat window that displays a breakdown of the picks")
@@ -253,7 +253,7 @@ void TrackerWindow::cmdNewEntry_Click()
     dialog.exec();
 }
 
-void TrackerWindow::cmdCompile_Click() { }
+void TrackerWindow::cmdCompile_Click() { tracker::compileStats(m_family); }
 
 void TrackerWindow::cmdHigh_Click() { shell::showWindow(name(tracker::trackerFamily(m_family)->findPanel)); }
 

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "shell/appstate.h"
+#include "shell/windowregistry.h"
 #include "support/fakes.h"
+#include "tracker/families.h"
+#include "tracker/trackerwindow.h"
+#include "tracker/trackerwindows.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <initializer_list>
 #include <string>
@@ -45,6 +52,45 @@ protected:
 private:
     QTemporaryDir m_dir;
     QString m_previous;
+};
+
+template <typename T> T* child(QWidget* window, const char* name)
+{
+    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+inline void click(QWidget* window, const char* name)
+{
+    QTest::mouseClick(child<platform::PushButton>(window, name), Qt::LeftButton);
+}
+inline QString listOf(QWidget* window, const char* name) { return child<platform::RichTextBox>(window, name)->text(); }
+
+// The tracker's windows, registered and opening in a main window's area of their own.
+class WithTrackerWindows : public InTempFolder {
+protected:
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        platform::ChildWindow::setMdiArea(&m_area);
+        registerTrackerWindows();
+    }
+    void TearDown() override
+    {
+        InTempFolder::TearDown();
+        platform::ChildWindow::setMdiArea(nullptr);
+    }
+
+    // Chooses the game and opens its tracker window.
+    static TrackerWindow* open(int code)
+    {
+        appState().GameChoice = static_cast<std::int16_t>(code);
+        const auto* names = tracker::trackerFamily(gameByCode(code)->family);
+        return qobject_cast<TrackerWindow*>(shell::showWindow(QString::fromLatin1(names->trackerWindow)));
+    }
+
+private:
+    QMdiArea m_area;
 };
 
 inline EntryList entries(std::initializer_list<const char*> texts)

@@ -1,14 +1,9 @@
-#include "platform/controls.h"
 #include "platform/hints.h"
-#include "shell/windowregistry.h"
 #include "tracker/entrylist.h"
-#include "tracker/trackerwindow.h"
-#include "tracker/trackerwindows.h"
 #include "tracker/winnerentrydialog.h"
 #include "trackerfixture.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QTest>
 #include <QTimer>
 
@@ -20,54 +15,12 @@ using platform::MsgAnswer;
 using platform::MsgStyle;
 using platform::PushButton;
 using tracker_testing::entries;
+using tracker_testing::child;
+using tracker_testing::click;
+using tracker_testing::listOf;
 
-class TrackerWindowTest : public tracker_testing::InTempFolder {
+class TrackerWindowTest : public tracker_testing::WithTrackerWindows {
 protected:
-    void SetUp() override
-    {
-        InTempFolder::SetUp();
-        platform::ChildWindow::setMdiArea(&m_area);
-        registerTrackerWindows();
-    }
-    void TearDown() override
-    {
-        InTempFolder::TearDown();
-        platform::ChildWindow::setMdiArea(nullptr);
-    }
-
-    TrackerWindow* open(int code)
-    {
-        appState().GameChoice = static_cast<std::int16_t>(code);
-        const char* name = nullptr;
-        switch (gameByCode(code)->family) {
-        case Family::Pick3:
-            name = "frmPick3Analyzer";
-            break;
-        case Family::Pick4:
-            name = "frmPick4Stats";
-            break;
-        case Family::PowerBall:
-            name = "frmPowerStats";
-            break;
-        case Family::Pick5:
-            name = "frmPick5Stats";
-            break;
-        default:
-            name = "frmPick6Stats";
-            break;
-        }
-        return qobject_cast<TrackerWindow*>(shell::showWindow(QString::fromLatin1(name)));
-    }
-
-    template <typename T> static T* child(QWidget* window, const char* name)
-    {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    static void click(QWidget* window, const char* name) { QTest::mouseClick(child<PushButton>(window, name), Qt::LeftButton); }
-    static QString listOf(QWidget* window, const char* name) { return child<platform::RichTextBox>(window, name)->text(); }
-
     // Runs the Add/Remove dialog of a tracker: `steps` act on it, then it is closed.
     static void withEntryDialog(QWidget* tracker, const char* button, const std::function<void(QWidget*)>& steps)
     {
@@ -97,9 +50,6 @@ protected:
             n += m.title == QStringLiteral("Just Checking") ? 1 : 0;
         return n;
     }
-
-private:
-    QMdiArea m_area;
 };
 
 TEST_F(TrackerWindowTest, OpensOnAMissingFileByCreatingItEmpty)
