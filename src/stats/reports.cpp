@@ -1,6 +1,7 @@
 #include "reports.h"
 
 #include "digitreports.h"
+#include "lottoreports.h"
 
 #include <array>
 
@@ -26,8 +27,8 @@ namespace {
                 return Pick4Report(e, option, now);
             } },
         { Family::PowerBall, nullptr }, // "Number", "Occurrences", "PB Occurrences", "Number Score", "PB Score"
-        { Family::Pick5, nullptr }, // "Number", "Occurrences", "Score", for the matrix of the row
-        { Family::Pick6, nullptr }, // as Pick 5
+        { Family::Pick5, LottoReport }, // the matrix of the row
+        { Family::Pick6, LottoReport },
     } };
 
 }

@@ -1,5 +1,6 @@
 #include "entrylists.h"
 #include "platform/format.h"
+#include "reporttext.h"
 #include "shell/gametable.h"
 #include "stats/digitreports.h"
 #include "stats/reports.h"
@@ -16,8 +17,6 @@ using namespace stats;
 using namespace stats_testing;
 
 const QDateTime kNow = testing_support::FixedClock().when;
-
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The texts of one digit as the "Number" order shows them.
 struct Digit {
@@ -55,27 +54,6 @@ std::string report(const std::string& head, const std::array<Digit, 10>& digits,
     for (std::size_t place = 0; place < order.size(); ++place)
         text += (place ? "\n" : "") + row(digits[static_cast<std::size_t>(order[place])]);
     return text;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t lf; (lf = text.find('\n', start)) != std::string::npos; start = lf + 1)
-        result.push_back(text.substr(start, lf - start));
-    result.push_back(text.substr(start));
-    return result;
-}
-
-// Compares line by line, so a failure names the line.
-void expectText(const std::string& actual, const std::string& expected, const std::string& what)
-{
-    const auto a = lines(actual);
-    const auto e = lines(expected);
-    ASSERT_EQ(a.size(), e.size()) << what;
-    for (std::size_t i = 0; i < e.size(); ++i)
-        EXPECT_EQ(a[i], e[i]) << what << ", line " << i + 1;
-    EXPECT_EQ(actual, expected) << what;
 }
 
 struct Order {

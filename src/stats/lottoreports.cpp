@@ -1,0 +1,115 @@
+#include "lottoreports.h"
+
+#include "platform/format.h"
+#include "statistics.h"
+
+#include <array>
+#include <vector>
+
+namespace stats {
+
+namespace {
+
+    using platform::formatNumber;
+
+    enum SortOption { kNumberOption, kOccurrencesOption, kScoreOption };
+
+    // Columns of a number's texts.
+    enum Column { kLabel, kOccurrences, kShare, kScore };
+
+    // The sort column first, then what breaks its ties: the label, so the higher number ranks first. The share
+    // follows the occurrences it is made of and decides nothing.
+    constexpr std::array<int, 4> kOccurrencesKey { kOccurrences, kShare, kLabel, kScore };
+    constexpr std::array<int, 4> kScoreKey { kScore, kLabel, kOccurrences, kShare };
+
+    constexpr const char* kColumnHeader = " Number       Occurrences      Score               Number       Occurrences"
+                                          "      Score";
+
+    // Index n - 1 holds the texts of number n.
+    std::vector<ValueTexts> numberTexts(const GameRow& matrix, const EntryList& entries, int& entryTotal)
+    {
+        const ValueRange range = numbersUpTo(matrix.top);
+        const std::vector<Field> fields = consecutiveFields(matrix.picks, 2);
+        const Tally tally(entries, range, fields);
+        entryTotal = tally.entries();
+
+        std::vector<ValueTexts> texts;
+        texts.reserve(static_cast<std::size_t>(matrix.top));
+        for (int number = 1; number <= matrix.top; ++number) {
+            texts.push_back({ valueLabel(number, range), formatNumber(tally.occurrences(number), kCountPattern),
+                formatNumber(tally.percentage(number), kSharePattern),
+                formatNumber(tally.score(number), kScorePattern) });
+        }
+        return texts;
+    }
+
+    void appendGroup(std::string& report, const ValueTexts& t)
+    {
+        report += t[kLabel];
+        report.append(10, ' ');
+        report += t[kOccurrences];
+        report.append(4, ' ');
+        report += t[kShare];
+        report.append(7, ' ');
+        report += t[kScore];
+    }
+
+    std::string lottoReport(
+        const GameRow& matrix, const EntryList& entries, SortOption sortOption, const QDateTime& now)
+    {
+        int entryTotal = 0;
+        const std::vector<ValueTexts> texts = numberTexts(matrix, entries, entryTotal);
+
+        std::vector<std::size_t> order;
+        if (sortOption == kNumberOption) {
+            order.reserve(texts.size());
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                order.push_back(i);
+        } else {
+            order = rankByKeys(texts, sortOption == kOccurrencesOption ? kOccurrencesKey : kScoreKey);
+        }
+
+        const char* sortWords = sortOption == kNumberOption ? "(Sorted by Number)"
+            : sortOption == kOccurrencesOption              ? "(Sorted by Occurrences)"
+                                                            : "(Sorted by Score)";
+        std::string report
+            = reportHeader(std::string(matrix.label) + " Statistics", entryTotal, sortWords, kColumnHeader, now);
+
+        // Places (or numbers) 1 to R run down the left column and the rest down the right one; for an odd
+        // count the last row holds its left group alone.
+        const std::size_t rows = (order.size() + 1) / 2;
+        report.reserve(report.size() + rows * 104);
+        for (std::size_t row = 0; row < rows; ++row) {
+            if (row > 0)
+                report += '\n';
+            report.append(4, ' ');
+            appendGroup(report, texts[order[row]]);
+            if (row + rows < order.size()) {
+                report.append(18, ' ');
+                appendGroup(report, texts[order[row + rows]]);
+            }
+        }
+        return report;
+    }
+
+}
+
+std::string LottoReport(const GameRow& matrix, const EntryList& entries, int sortOption, const QDateTime& now)
+{
+    switch (sortOption) {
+    case kNumberOption:
+    case kOccurrencesOption:
+        return lottoReport(matrix, entries, static_cast<SortOption>(sortOption), now);
+    case kScoreOption:
+        return LottoScoreReport(matrix, entries, now);
+    default:
+        return {};
+    }
+}
+
+std::string LottoScoreReport(const GameRow& matrix, const EntryList& entries, const QDateTime& now)
+{
+    return lottoReport(matrix, entries, kScoreOption, now);
+}
+
+}
