@@ -1,3 +1,4 @@
+#include "ratio.h"
 #include "shell/gametable.h"
 #include "stats/lottoreports.h"
 
@@ -5,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -85,21 +85,10 @@ BENCHMARK(BM_SnprintfSameLottoLines);
 // Both in turn, timed apart; the counter "ratio" is report time / snprintf time (the aim: at most 2).
 void BM_Pick654ReportToSnprintfRatio(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const EntryList list = fullPick654List();
     const GameRow& matrix = *gameByCode(kPick654);
-    Clock::duration reports {};
-    Clock::duration yardstick {};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        allOrders(matrix, list);
-        const auto middle = Clock::now();
-        sameLinesBySnprintf();
-        const auto end = Clock::now();
-        reports += middle - start;
-        yardstick += end - middle;
-    }
-    state.counters["ratio"] = std::chrono::duration<double>(reports) / std::chrono::duration<double>(yardstick);
+    timeRatio(
+        state, [&] { allOrders(matrix, list); }, sameLinesBySnprintf);
 }
 BENCHMARK(BM_Pick654ReportToSnprintfRatio);
 

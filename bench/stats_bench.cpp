@@ -1,10 +1,10 @@
+#include "ratio.h"
 #include "stats/digitreports.h"
 
 #include <QDateTime>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -75,20 +75,9 @@ BENCHMARK(BM_SnprintfSameLines);
 // Both in turn, timed apart; the counter "ratio" is report time / snprintf time (the aim: at most 2).
 void BM_Pick4ReportToSnprintfRatio(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const EntryList list = fullPick4List();
-    Clock::duration reports {};
-    Clock::duration yardstick {};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        allOrders(list);
-        const auto middle = Clock::now();
-        sameLinesBySnprintf();
-        const auto end = Clock::now();
-        reports += middle - start;
-        yardstick += end - middle;
-    }
-    state.counters["ratio"] = std::chrono::duration<double>(reports) / std::chrono::duration<double>(yardstick);
+    timeRatio(
+        state, [&] { allOrders(list); }, sameLinesBySnprintf);
 }
 BENCHMARK(BM_Pick4ReportToSnprintfRatio);
 
