@@ -52,4 +52,15 @@ const GameRow* currentRow(Family family)
     return nullptr;
 }
 
+EntryList* currentList(Family family)
+{
+    const GameRow* row = currentRow(family);
+    if (!row)
+        return nullptr;
+    auto& list = entryList(*row);
+    if (!list)
+        list.emplace();
+    return &*list;
+}
+
 }

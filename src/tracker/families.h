@@ -29,5 +29,7 @@ const TrackerFamily* trackerFamily(Family family);
 // The row the family's windows serve now: the fixed game, or for Pick 5 and Pick 6 the matrix of GameChoice
 // (null when GameChoice names none of the family).
 const GameRow* currentRow(Family family);
+// The entry list of that row, made empty when it does not exist yet; null when there is no row.
+EntryList* currentList(Family family);
 
 }

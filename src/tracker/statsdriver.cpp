@@ -48,8 +48,8 @@ void compileStats(Family family)
     if (caller == Caller::Wheeler)
         reloadEntries(family, *row);
 
-    const auto& list = entryList(*row);
-    if (!list || countEntries(*list) == 0) {
+    const EntryList& list = *currentList(family);
+    if (countEntries(list) == 0) {
         platform::msgBox(caller == Caller::Wheeler
                 ? QStringLiteral("You must have at least 1 past winning combination entered in order to get the stat "
                                  "info. Go to the Statistic-Tracker to do so.")
@@ -63,7 +63,7 @@ void compileStats(Family family)
     auto* window = shell::loadWindowAs<StatsWindow>(nameOf(trackerFamily(family)->statsWindow));
     if (!window)
         return;
-    window->showReport(*row, *list);
+    window->showReport(*row, list);
     window->showChild();
 }
 

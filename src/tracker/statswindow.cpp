@@ -253,8 +253,7 @@ void StatsWindow::showRemoveControls()
 {
     for (QWidget* w : removeControls())
         w->show();
-    const GameRow* row = tracker::currentRow(m_family);
-    const auto* list = row && entryList(*row) ? &*entryList(*row) : nullptr;
+    const EntryList* list = tracker::currentList(m_family);
     if (!list) {
         m_removeOldest->setEnabled(false);
         m_removeNewest->setEnabled(false);
@@ -273,10 +272,10 @@ void StatsWindow::optSort_Click(bool selected)
 
 void StatsWindow::cmdUndoFirst_Click()
 {
-    const GameRow* row = tracker::currentRow(m_family);
-    if (!row || !entryList(*row))
+    EntryList* found = tracker::currentList(m_family);
+    if (!found)
         return;
-    EntryList& list = *entryList(*row);
+    EntryList& list = *found;
     tracker::removeOldest(list);
     tracker::compileStats(m_family);
     limitRemoveButtons(list);
@@ -285,10 +284,10 @@ void StatsWindow::cmdUndoFirst_Click()
 
 void StatsWindow::cmdStatEntryUndo_Click()
 {
-    const GameRow* row = tracker::currentRow(m_family);
-    if (!row || !entryList(*row))
+    EntryList* found = tracker::currentList(m_family);
+    if (!found)
         return;
-    EntryList& list = *entryList(*row);
+    EntryList& list = *found;
     tracker::removeNewest(list);
     tracker::compileStats(m_family);
     limitRemoveButtons(list);

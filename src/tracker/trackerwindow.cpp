@@ -187,11 +187,8 @@ void TrackerWindow::LoadFile()
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return;
-    auto& list = entryList(*row);
-    if (!list)
-        list.emplace();
     // Every failure of the load is silent: whatever could be read is shown.
-    tracker::readTrackerFile(row->file, *list);
+    tracker::readTrackerFile(row->file, *tracker::currentList(m_family));
     ListWinners();
     tracker::savedText(m_family) = listText();
 }
@@ -201,9 +198,8 @@ bool TrackerWindow::SaveFile()
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return false;
-    auto& list = entryList(*row);
     std::string error;
-    if (tracker::writeTrackerFile(row->file, list ? *list : EntryList {}, &error))
+    if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error))
         return true;
     platform::msgBox(QStringLiteral("The winners could not be saved to \"%1\" (%2). The file was left as it was.")
                          .arg(name(row->file), QString::fromStdString(error)),
@@ -216,12 +212,10 @@ void TrackerWindow::ListWinners(const std::string* newEntry)
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return;
-    auto& list = entryList(*row);
-    if (!list)
-        list.emplace();
+    EntryList& list = *tracker::currentList(m_family);
     if (newEntry)
-        tracker::storeEntry(*list, *newEntry);
-    m_list->setText(QString::fromStdString(tracker::winnersListText(*row, *list, platform::now())));
+        tracker::storeEntry(list, *newEntry);
+    m_list->setText(QString::fromStdString(tracker::winnersListText(*row, list, platform::now())));
 }
 
 std::string TrackerWindow::listText() const { return m_list->text().toStdString(); }
@@ -264,19 +258,15 @@ void TrackerWindow::cmdClearAll_Click()
             platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
     if (answer != platform::MsgAnswer::Yes)
         return;
-    if (const GameRow* row = tracker::currentRow(m_family)) {
-        if (auto& list = entryList(*row))
-            tracker::clearEntries(*list);
-    }
+    if (EntryList* list = tracker::currentList(m_family))
+        tracker::clearEntries(*list);
     ListWinners();
 }
 
 void TrackerWindow::cmdRestoreStats_Click()
 {
-    if (const GameRow* row = tracker::currentRow(m_family)) {
-        if (auto& list = entryList(*row))
-            tracker::clearEntries(*list);
-    }
+    if (EntryList* list = tracker::currentList(m_family))
+        tracker::clearEntries(*list);
     LoadFile();
 }
 

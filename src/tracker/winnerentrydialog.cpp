@@ -126,17 +126,6 @@ void WinnerEntryDialog::showEvent(QShowEvent* event)
     m_entry->setFocus();
 }
 
-EntryList* WinnerEntryDialog::entries()
-{
-    const GameRow* row = tracker::currentRow(m_family);
-    if (!row)
-        return nullptr;
-    auto& list = entryList(*row);
-    if (!list)
-        list.emplace();
-    return &*list;
-}
-
 void WinnerEntryDialog::redrawList(const std::string* newEntry)
 {
     // The list belongs to the tracker window, which draws it; it is loaded unseen when it is not open.
@@ -145,7 +134,7 @@ void WinnerEntryDialog::redrawList(const std::string* newEntry)
     if (tracker) {
         tracker->ListWinners(newEntry);
     } else if (newEntry) {
-        if (EntryList* list = entries())
+        if (EntryList* list = tracker::currentList(m_family))
             tracker::storeEntry(*list, *newEntry);
     }
 }
@@ -164,7 +153,7 @@ void WinnerEntryDialog::cmdStatEntryOK_Click()
         m_entry->setFocus();
         return;
     }
-    tracker::makeRoom(*entries());
+    tracker::makeRoom(*tracker::currentList(m_family));
     redrawList(&text);
     m_entry->clear();
     m_entry->setFocus();
@@ -172,7 +161,7 @@ void WinnerEntryDialog::cmdStatEntryOK_Click()
 
 void WinnerEntryDialog::cmdStatEntryUndo_Click()
 {
-    if (EntryList* list = entries())
+    if (EntryList* list = tracker::currentList(m_family))
         tracker::removeNewest(*list);
     redrawList(nullptr);
     m_entry->setFocus();
@@ -180,7 +169,7 @@ void WinnerEntryDialog::cmdStatEntryUndo_Click()
 
 void WinnerEntryDialog::cmdUndoFirst_Click()
 {
-    if (EntryList* list = entries())
+    if (EntryList* list = tracker::currentList(m_family))
         tracker::removeOldest(*list);
     redrawList(nullptr);
     m_entry->setFocus();

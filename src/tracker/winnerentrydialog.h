@@ -26,8 +26,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The list of the game or current matrix, made when it does not exist yet; null when there is none.
-    EntryList* entries();
     // Has the tracker window draw the list, storing the new winner first when one is given.
     void redrawList(const std::string* newEntry);
 
