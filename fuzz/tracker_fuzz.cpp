@@ -21,13 +21,19 @@ namespace {
 
 const std::string& folder()
 {
+    // Memory-backed when the system has such a folder: every run writes and replaces a file.
     static const std::string path = [] {
-        char name[] = "/tmp/tracker-fuzz-XXXXXX";
-        const char* made = mkdtemp(name);
+        char shm[] = "/dev/shm/tracker-fuzz-XXXXXX";
+        char tmp[] = "/tmp/tracker-fuzz-XXXXXX";
+        const char* made = mkdtemp(shm);
+        if (!made)
+            made = mkdtemp(tmp);
         if (!made)
             std::abort();
         return std::string(made);
     }();
+    static const bool cleanUp = std::atexit([] { rmdir(folder().c_str()); }) == 0;
+    (void)cleanUp;
     return path;
 }
 
