@@ -13,4 +13,20 @@ void BM_Pick4MultipleText(benchmark::State& state)
 }
 BENCHMARK(BM_Pick4MultipleText);
 
+void BM_Pick654MultipleText(benchmark::State& state)
+{
+    const GameRow& pick654 = *gameByCode(16);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generators::selectionsText(pick654, 40));
+}
+BENCHMARK(BM_Pick654MultipleText);
+
+void BM_KenoTenSpotMultipleText(benchmark::State& state)
+{
+    const GameRow& keno = *gameByCode(Game::Keno);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generators::selectionsText(keno, 40, 10));
+}
+BENCHMARK(BM_KenoTenSpotMultipleText);
+
 }

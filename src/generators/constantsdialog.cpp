@@ -16,11 +16,6 @@ struct ConstantsDialogLayout {
         const char* mask;
         Place place;
     };
-    struct Caption {
-        const char* name;
-        const char* caption;
-        Place place;
-    };
     Family family;
     const char* window;
     double width, height;
@@ -33,6 +28,7 @@ struct ConstantsDialogLayout {
 namespace {
 
     constexpr int kHelpContext = 2;
+    const char* const kLeadingZero = "Include a \"0\" in front of single digits";
 
     const std::vector<ConstantsDialogLayout>& layouts()
     {
@@ -58,6 +54,36 @@ namespace {
                 { "cmdPick4ConstantCancel", { 1860, 1080, 1215, 435 } },
                 { { "Panel3D3", "Place the number(s) in the order you want", { 60, 60, 3015, 195 } },
                     { "Panel3D1", "  1       2        3       4", { 840, 780, 1515, 195 } } },
+            },
+            {
+                Family::PowerBall, "frmPowerConstant", 2835, 1710, true,
+                { { "mskPowerConstant", "##-##-##-##-##", { 300, 360, 1455, 375 } },
+                    { "mskPowerBallConstant", "##", { 2160, 360, 375, 375 } } },
+                { "cmdPowerConstantOK", { 60, 1200, 1215, 435 } },
+                { "cmdPowerConstantCancel", { 1560, 1200, 1215, 435 } },
+                { { "Panel3D2", "  1st Five Numbers        PowerBall", { 300, 60, 2535, 195 } },
+                    { "Panel3D1", kLeadingZero, { 60, 840, 2715, 255 } } },
+            },
+            {
+                Family::Keno, "frmKenoConstant", 2895, 1530, false,
+                { { "mskKenoConstant", "##-##-##-##-##-##-##-##-##-##", { 60, 180, 2775, 375 } } },
+                { "cmdKenoConstantOK", { 60, 1020, 1215, 435 } },
+                { "cmdKenoConstantCancel", { 1620, 1020, 1215, 435 } },
+                { { "Panel3D1", kLeadingZero, { 60, 660, 2775, 255 } } },
+            },
+            {
+                Family::Pick5, "frmPick5Constant", 2715, 1530, true,
+                { { "mskPick5Constant", "##-##-##-##-##", { 660, 180, 1455, 375 } } },
+                { "cmdPick5ConstantOK", { 60, 1020, 1215, 435 } },
+                { "cmdPick5ConstantCancel", { 1440, 1020, 1215, 435 } },
+                { { "Panel3D1", kLeadingZero, { 60, 660, 2595, 255 } } },
+            },
+            {
+                Family::Pick6, "frmPick6Constant", 2715, 1530, true,
+                { { "mskPick6Constant", "##-##-##-##-##-##", { 540, 180, 1695, 375 } } },
+                { "cmdPick6ConstantOK", { 60, 1020, 1215, 435 } },
+                { "cmdPick6ConstantCancel", { 1440, 1020, 1215, 435 } },
+                { { "Panel3D1", kLeadingZero, { 60, 660, 2595, 255 } } },
             },
         };
         // clang-format on

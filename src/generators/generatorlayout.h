@@ -16,6 +16,12 @@ struct NamedPlace {
     Place place;
 };
 
+struct Caption {
+    const char* name;
+    const char* caption;
+    Place place;
+};
+
 struct GeneratorLayout {
     const char* window;
     Family family;
@@ -29,6 +35,7 @@ struct GeneratorLayout {
     const char* cellName; // with %1 for the cell's index
     int firstCell;
     std::vector<Place> cells;
+    std::vector<Caption> labels;
     const char* multipleWindow;
 };
 

@@ -3,6 +3,7 @@
 #include "constants.h"
 #include "constantsdialog.h"
 #include "generatorlayout.h"
+#include "kenowindow.h"
 #include "multiplewindow.h"
 #include "random.h"
 #include "selections.h"
@@ -23,6 +24,14 @@ namespace {
     const QString kSingleSelection = QStringLiteral("Single Selection");
     const QString kMultipleSelections = QStringLiteral("Multiple Selections");
 
+    std::vector<Place> kenoCells()
+    {
+        std::vector<Place> cells;
+        for (int k = 1; k <= KenoGeneratorWindow::kMostSpots; ++k)
+            cells.push_back({ 180.0 + 600 * (k - 1), 360, 495, 375 });
+        return cells;
+    }
+
     const std::vector<GeneratorLayout>& layouts()
     {
         // clang-format off
@@ -40,6 +49,7 @@ namespace {
                 20,
                 "PanelDisplayPick3(%1)", 0,
                 { { 1200, 360, 495, 375 }, { 2340, 360, 495, 375 }, { 3540, 360, 495, 375 } },
+                {},
                 "frmPick3Multiple",
             },
             {
@@ -55,7 +65,77 @@ namespace {
                 20,
                 "PanelDisplayPick4(%1)", 0,
                 { { 840, 360, 495, 375 }, { 1860, 360, 495, 375 }, { 2880, 360, 495, 375 }, { 3960, 360, 495, 375 } },
+                {},
                 "frmPick4Multiple",
+            },
+            {
+                "frmPick5", Family::Pick5, nullptr, 5190, 2250, false, 8, 8,
+                { "cmdPick5Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick5Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick5ConstantsOn", { 960, 60, 3255, 240 } },
+                { "pnlPick5Based", { 60, 780, 5055, 240 } },
+                { "chkPick5Multiple", { 120, 1260, 1605, 315 } },
+                { "pnlPick5Multiple", { 120, 1740, 495, 375 } },
+                { "pnlPick5Scroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick5Multiple", { 60, 60, 1050, 240 } },
+                40,
+                "pnlPick5Display(%1)", 0,
+                { { 225, 360, 495, 375 }, { 1275, 360, 495, 375 }, { 2325, 360, 495, 375 }, { 3375, 360, 495, 375 },
+                    { 4425, 360, 495, 375 } },
+                {},
+                "frmPick5Multiple",
+            },
+            {
+                "frmPick6", Family::Pick6, nullptr, 5190, 2235, false, 8, 8,
+                { "cmdPick6Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick6Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick6ConstantsOn", { 900, 60, 3435, 240 } },
+                { "pnlPick6Based", { 60, 780, 5055, 240 } },
+                { "chkPick6Multiple", { 120, 1260, 1605, 315 } },
+                { "pnlPick6Multiple", { 120, 1740, 495, 375 } },
+                { "pnlPick6Scroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick6Multiple", { 60, 60, 1050, 240 } },
+                40,
+                "pnlPick6Display(%1)", 0,
+                { { 390, 345, 495, 375 }, { 1185, 345, 495, 375 }, { 1965, 345, 495, 375 }, { 2745, 345, 495, 375 },
+                    { 3525, 345, 495, 375 }, { 4305, 345, 495, 375 } },
+                {},
+                "frmPick6Multiple",
+            },
+            {
+                "frmPower", Family::PowerBall, "PowerBall Number Generator", 5190, 2475, false, 0, 9,
+                { "cmdPowerNumbers", { 3540, 1920, 1515, 435 } },
+                { "cmdPowerConstants", { 3540, 1380, 1515, 435 } },
+                { "pnlPowerConstantsOn", { 900, 60, 3375, 240 } },
+                { "pnlPowerBased", { 60, 1020, 5055, 240 } },
+                { "chkPowerMultiple", { 120, 1500, 1605, 315 } },
+                { "pnlPowerMultiple", { 120, 1980, 495, 375 } },
+                { "pnlScroll", { 780, 1980, 1155, 375 } },
+                { "hsbPowerMultiple", { 60, 60, 1050, 240 } },
+                40,
+                // The five numbers, then the PowerBall's own cell under its label.
+                "pnlPowerDisplay(%1)", 0,
+                { { 120, 600, 495, 375 }, { 900, 600, 495, 375 }, { 1680, 600, 495, 375 }, { 2460, 600, 495, 375 },
+                    { 3240, 600, 495, 375 }, { 4500, 600, 495, 375 } },
+                { { "Panel3D1", "PowerBall", { 4320, 360, 855, 240 } } },
+                "frmPowerMultiple",
+            },
+            {
+                "frmKeno", Family::Keno, "Keno Number Generator", 6270, 2655, false, 5, 5,
+                { "cmdKenoNumbers", { 2385, 2130, 1491, 435 } },
+                { "cmdKenoConstants", { 2385, 1620, 1491, 435 } },
+                { "pnlKenoConstantsOn", { 1440, 60, 3375, 240 } },
+                { "pnlKenoBased", { 180, 1020, 5895, 255 } },
+                // These three sit in the frame Frame3D3.
+                { "chkKenoMultiple", { 120, 180, 1905, 315 } },
+                { "pnlKenoMultiple", { 120, 660, 495, 375 } },
+                { "pnlScroll", { 840, 660, 1155, 375 } },
+                { "hsbKenoMultiple", { 60, 60, 1050, 240 } },
+                40,
+                "pnlKenoDisplay(%1)", 1,
+                kenoCells(),
+                {},
+                "frmKenoMultiple",
             },
         };
         // clang-format on
@@ -78,7 +158,7 @@ GeneratorWindow* GeneratorWindow::create(const QString& name)
     for (const GeneratorLayout& layout : layouts()) {
         if (name != QLatin1String(layout.window))
             continue;
-        auto* window = new GeneratorWindow(layout);
+        auto* window = layout.family == Family::Keno ? new KenoGeneratorWindow(layout) : new GeneratorWindow(layout);
         window->build();
         return window;
     }
@@ -115,6 +195,8 @@ int GeneratorWindow::spots() const { return 0; }
 
 QWidget* GeneratorWindow::multipleControlsParent() { return this; }
 
+void GeneratorWindow::built() { }
+
 void GeneratorWindow::build()
 {
     const GeneratorLayout& l = m_layout;
@@ -138,6 +220,8 @@ void GeneratorWindow::build()
         m_cells.push_back(panel);
     }
     m_based = placed(new platform::Panel3D(this), l.based);
+    for (const Caption& label : l.labels)
+        placed(new platform::Panel3D({}, QString::fromLatin1(label.caption), this), { label.name, label.place });
 
     QWidget* parent = multipleControlsParent();
     m_multiple = placed(new platform::Check3D({}, kMultipleSelections, parent), l.multiple);
@@ -165,6 +249,7 @@ void GeneratorWindow::build()
     connect(m_scroll, &QScrollBar::valueChanged, this, &GeneratorWindow::hsbMultiple_Change);
     connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::cmdNumbers_Click);
     connect(m_constants, &QPushButton::clicked, this, &GeneratorWindow::cmdConstants_Click);
+    built();
 }
 
 void GeneratorWindow::loaded()

@@ -44,6 +44,8 @@ protected:
     virtual int spots() const;
     // The parent of the multiple-selection controls: the window, or Keno's frame.
     virtual QWidget* multipleControlsParent();
+    // Runs once every control of the pattern is in place.
+    virtual void built();
     void build();
 
     const GeneratorLayout& m_layout;
