@@ -2,6 +2,7 @@
 
 #include "digitreports.h"
 #include "lottoreports.h"
+#include "powerreports.h"
 
 #include <array>
 
@@ -13,7 +14,7 @@ namespace {
 
     struct FamilyReport {
         Family family;
-        ReportBuilder build; // null: the family has no report yet, its window stays empty
+        ReportBuilder build;
     };
 
     // The builder each family's statistics window runs; it reads the option in its own window's order.
@@ -26,7 +27,10 @@ namespace {
             [](const GameRow&, const EntryList& e, int option, const QDateTime& now) {
                 return Pick4Report(e, option, now);
             } },
-        { Family::PowerBall, nullptr }, // "Number", "Occurrences", "PB Occurrences", "Number Score", "PB Score"
+        { Family::PowerBall,
+            [](const GameRow&, const EntryList& e, int option, const QDateTime& now) {
+                return PowerReport(e, option, now);
+            } },
         { Family::Pick5, LottoReport }, // the matrix of the row
         { Family::Pick6, LottoReport },
     } };
@@ -37,7 +41,7 @@ std::string statisticsReport(const GameRow& game, const EntryList& entries, int 
 {
     for (const FamilyReport& report : kReports) {
         if (report.family == game.family)
-            return report.build ? report.build(game, entries, sortOption, now) : std::string();
+            return report.build(game, entries, sortOption, now);
     }
     return {};
 }
