@@ -10,6 +10,9 @@
 #include "shell/appstate.h"
 #include "shell/randommode.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace generators {
 
 namespace {
@@ -70,6 +73,13 @@ LuckyNumberWindow::LuckyNumberWindow()
 void LuckyNumberWindow::loaded()
 {
     moveTwips(100, 100);
+    // Losing the focus to another window clears the status bar, as leaving by OK or Cancel does.
+    connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        const bool wasActive = m_active;
+        m_active = active && active == subWindow();
+        if (wasActive && !m_active)
+            platform::showHint(QString());
+    });
     const std::string current = platform::plainNumber(appState().LuckyNumber);
     m_entry->setText(platform::numericValue(current) == 0 ? QString() : QString::fromStdString(current));
 }

@@ -30,6 +30,7 @@ private:
     void cmdLuckyCancel_Click();
 
     platform::LineEntry* m_entry;
+    bool m_active = false;
 };
 
 }

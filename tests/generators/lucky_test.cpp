@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include "shell/appstate.h"
+#include "shell/gametable.h"
 #include "shell/randommode.h"
 
 #include <QLineEdit>
@@ -84,6 +85,16 @@ TEST_F(LuckyWindow, ShowsTheNumberAgainAndCancelReturnsToRandomPicks)
 
     open(QStringLiteral("frmLucky"));
     EXPECT_EQ(entry()->text(), QStringLiteral("7"));
+}
+
+TEST_F(LuckyWindow, LosingTheFocusClearsTheStatusBar)
+{
+    open(QStringLiteral("frmLucky"));
+    lastHint = QStringLiteral("Change the current number to a different one");
+    appState().GameChoice = Game::Pick3;
+    open(QStringLiteral("frmPick3"));
+    EXPECT_EQ(lastHint, QString());
+    EXPECT_TRUE(luckyOpen());
 }
 
 TEST_F(LuckyWindow, KeypadAppendsDigitsUpToSixAndChangeEmptiesTheBox)
