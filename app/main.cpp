@@ -1,6 +1,10 @@
 #include "generators/registration.h"
+#include "shell/artwork.h"
+#include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "tracker/trackerwindows.h"
+
+#include "platform/services.h"
 
 #include <QApplication>
 
@@ -8,9 +12,13 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
+    QApplication::setWindowIcon(shell::programIcon());
+    platform::services().help = std::make_unique<shell::ProgramHelp>();
+
+    // Each section registers its windows before the start opens any.
     registerGeneratorWindows();
     registerTrackerWindows();
     MDIVaravoreziv window;
-    window.show();
+    window.start();
     return QApplication::exec();
 }

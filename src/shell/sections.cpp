@@ -1,0 +1,82 @@
+#include "sections.h"
+
+#include "appstate.h"
+#include "gametable.h"
+#include "mainwindow.h"
+#include "windowregistry.h"
+
+#include "platform/childwindow.h"
+#include "platform/services.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+    void showSection(Section section)
+    {
+        CloseAllWindows();
+        const int code = appState().GameChoice;
+        const GameRow* row = gameByCode(code);
+        if (row && section == Section::Generator && row->family == Family::Custom) {
+            // The set-up opens the Custom generator itself; the buttons follow once it has closed.
+            openDialog(QString::fromLatin1(kCustomSetUp));
+            setMainToolbar(toolbarAfter(section, code));
+        } else if (const char* name = sectionWindow(section, code)) {
+            showWindow(QString::fromLatin1(name));
+            setMainToolbar(toolbarAfter(section, code));
+        }
+        setMainCaption(QString::fromLatin1(sectionCaption(section)));
+    }
+
+}
+
+void ShowGeneratorSection() { showSection(Section::Generator); }
+
+void ShowTrackerSection() { showSection(Section::Tracker); }
+
+void ShowWheelerSection() { showSection(Section::Wheeler); }
+
+void ShowOdds()
+{
+    if (const char* name = oddsWindow(appState().GameChoice))
+        showWindow(QString::fromLatin1(name));
+}
+
+void ShowGameMenu()
+{
+    CloseAllWindows();
+    showWindow(QStringLiteral("frmOpeningChoices"));
+    setMainToolbar(kToolbarOff);
+    setMainCaption(platform::kProgramTitle);
+}
+
+void CloseAllWindows()
+{
+    std::vector<QPointer<platform::ChildWindow>> open;
+    for (platform::ChildWindow* window : platform::ChildWindow::openWindows())
+        open.emplace_back(window);
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        // One closing may already have closed another.
+        const auto still = platform::ChildWindow::openWindows();
+        if (*it && std::find(still.begin(), still.end(), it->data()) != still.end())
+            (*it)->closeWindow();
+    }
+}
+
+void setMainCaption(const QString& caption)
+{
+    if (MDIVaravoreziv* main = MDIVaravoreziv::instance())
+        main->setWindowTitle(caption);
+}
+
+void setMainToolbar(const ToolbarState& state)
+{
+    if (MDIVaravoreziv* main = MDIVaravoreziv::instance())
+        main->setToolbarButtons(state);
+}
+
+}
