@@ -204,6 +204,8 @@ void GamesMenu::addPage(int page)
         const QString optionName = QString::fromLatin1(gameByCode(option.code)->option);
         auto* button = new platform::Option3D(optionName, QString::fromLatin1(option.caption), frame);
         placeControl(button, optionName, option.left, option.top, option.width, 255);
+        // A caption wider in this desktop's face than in the original still shows whole.
+        button->resize(qMax(button->width(), button->sizeHint().width()), button->height());
         button->setFocusPolicy(Qt::ClickFocus);
         if (option.hint)
             platform::setHint(button, QString::fromLatin1(option.hint));

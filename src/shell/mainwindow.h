@@ -43,6 +43,9 @@ public:
     using ColourChooser = std::function<std::optional<QColor>(const QColor& current)>;
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
 
+    // The toolbar stays: no menu offers to hide it.
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace shell {
@@ -85,8 +86,7 @@ namespace {
         "device. Doing so is a violation of the law.");
 
     const QString kAboutNotice = QStringLiteral(
-        "Random picks, past winners, statistics and wheels for your lottery games. Not connected with any "
-        "lottery: play for fun, and only what you can afford.");
+        "Picks, tracks and wheels the numbers of your lottery games.");
 
 }
 
@@ -140,6 +140,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     text->setFocusPolicy(Qt::ClickFocus);
     text->setReadOnly(true);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
+    text->document()->setDocumentMargin(1);
     text->setText(kDisclaimer);
 
     auto* ok = button(this, QStringLiteral("cmd3dOK"), QStringLiteral("OK"), 2280, 1860, 1215, 435, windowFont(8.25));

@@ -8,6 +8,7 @@
 #include "platform/hints.h"
 
 #include <QMdiArea>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -291,6 +292,15 @@ TEST_F(MainWindow, HelpMenuAndF1ReachTheHelp)
     QTest::keyClick(main->mdiArea(), Qt::Key_F1);
     EXPECT_EQ(fakes.help->calls,
         (QStringList { QStringLiteral("context 7"), QStringLiteral("context 2"), QStringLiteral("contents") }));
+
+    // F1 on the highlighted "&Contents" item of the open Help menu.
+    fakes.help->calls.clear();
+    auto* helpMenu = main->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    helpMenu->popup(QPoint(0, 0));
+    helpMenu->setActiveAction(menu("mnuHelpContents"));
+    QTest::keyClick(helpMenu, Qt::Key_F1);
+    helpMenu->hide();
+    EXPECT_EQ(fakes.help->calls, QStringList { QStringLiteral("context 18") });
 }
 
 TEST_F(MainWindow, ExitClosesTheWindowsThenQuitsHelpThenSaysFarewell)
