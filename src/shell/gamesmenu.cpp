@@ -13,8 +13,8 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QTabBar>
+#include <qdrawutil.h>
 
 namespace shell {
 
@@ -79,9 +79,11 @@ namespace {
         { 2, 14, "6/50", 2160, 1440, 735, nullptr },
         { 2, 15, "6/51", 3840, 1440, 735, nullptr },
         { 2, 16, "6/54", 5400, 1440, 735, nullptr },
-        { 3, 30, "Keno (10/20/80)", 780, 540, 1695, "Has some of the best odds of winning. Also known as Pick 10 in some states" },
+        { 3, 30, "Keno (10/20/80)", 780, 540, 1695,
+            "Has some of the best odds of winning. Also known as Pick 10 in some states" },
         { 3, 31, "Custom Setup", 4560, 540, 1335,
-            "The Wheeler works w/ any Pick 5 thru 10 game & those w/ extra numbers. The generator will duplicate nearly "
+            "The Wheeler works w/ any Pick 5 thru 10 game & those w/ extra numbers. The generator will duplicate "
+            "nearly "
             "any game" },
     };
 
@@ -204,7 +206,7 @@ void GamesMenu::addPage(int page)
         const QString optionName = QString::fromLatin1(gameByCode(option.code)->option);
         auto* button = new platform::Option3D(optionName, QString::fromLatin1(option.caption), frame);
         placeControl(button, optionName, option.left, option.top, option.width, 255);
-        // A caption wider in this desktop's face than in the original still shows whole.
+        // A caption that runs wider in this desktop's face than the layout allows still shows whole.
         button->resize(qMax(button->width(), button->sizeHint().width()), button->height());
         button->setFocusPolicy(Qt::ClickFocus);
         if (option.hint)
@@ -230,8 +232,8 @@ void GamesMenu::loaded()
     if (main)
         setTabColor(main->backColor());
     const QSize outer = main ? main->frameGeometry().size() : QSize();
-    moveTwips((platform::toTwips(outer.width()) - widthTwips()) / 2,
-        (platform::toTwips(outer.height()) - heightTwips()) / 2);
+    moveTwips(
+        (platform::toTwips(outer.width()) - widthTwips()) / 2, (platform::toTwips(outer.height()) - heightTwips()) / 2);
     setMainCaption(platform::kProgramTitle);
     if (main)
         main->enableGameMenuItems();

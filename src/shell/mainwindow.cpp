@@ -134,8 +134,8 @@ void MDIVaravoreziv::buildMenus()
     QMenu* statusHeading = addMenu(display, QStringLiteral("mnuStatusBarHeading"), QStringLiteral("Status Bar"));
     m_statusOn = menuItem(statusHeading, QStringLiteral("mnuStatusOn"), QStringLiteral("Enabled"), ctrl(Qt::Key_E),
         &MDIVaravoreziv::mnuStatusOn_Click);
-    m_statusOff = menuItem(statusHeading, QStringLiteral("mnuStatusOff"), QStringLiteral("Disabled"),
-        ctrl(Qt::Key_D), &MDIVaravoreziv::mnuStatusOff_Click);
+    m_statusOff = menuItem(statusHeading, QStringLiteral("mnuStatusOff"), QStringLiteral("Disabled"), ctrl(Qt::Key_D),
+        &MDIVaravoreziv::mnuStatusOff_Click);
     m_statusOn->setCheckable(true);
     m_statusOff->setCheckable(true);
     m_statusOn->setChecked(true);
@@ -144,8 +144,8 @@ void MDIVaravoreziv::buildMenus()
     QAction* calc = menuItem(accessories, QStringLiteral("mnuOptionCalc"), QStringLiteral("&Calculator"),
         ctrl(Qt::Key_C), &MDIVaravoreziv::mnuOptionCalc_Click);
     separator(accessories, QStringLiteral("mnuOptionSep2"));
-    QAction* clock = menuItem(accessories, QStringLiteral("mnuOptionsClock"), QStringLiteral("C&lock"),
-        ctrl(Qt::Key_T), &MDIVaravoreziv::mnuOptionsClock_Click);
+    QAction* clock = menuItem(accessories, QStringLiteral("mnuOptionsClock"), QStringLiteral("C&lock"), ctrl(Qt::Key_T),
+        &MDIVaravoreziv::mnuOptionsClock_Click);
     separator(accessories, QStringLiteral("mnuOptionSep3"));
     QAction* wordPad = menuItem(accessories, QStringLiteral("mnuOptionsWordPad"), QStringLiteral("&WordPad"),
         ctrl(Qt::Key_W), &MDIVaravoreziv::mnuOptionsWordPad_Click);
@@ -159,8 +159,8 @@ void MDIVaravoreziv::buildMenus()
     menuItem(help, QStringLiteral("mnuHelpDisclaimer"), QStringLiteral("&Disclaimer"), {},
         &MDIVaravoreziv::mnuHelpDisclaimer_Click);
     separator(help, QStringLiteral("mnuHelpSep1"));
-    QAction* about = menuItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About Tarvix..."),
-        ctrl(Qt::Key_A), &MDIVaravoreziv::mnuHelpAbout_Click);
+    QAction* about = menuItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About Tarvix..."), ctrl(Qt::Key_A),
+        &MDIVaravoreziv::mnuHelpAbout_Click);
 
     m_waitForGamesMenu = { m_configNormal, m_configNumber, calc, clock, wordPad, about };
     for (QAction* item : m_waitForGamesMenu)
@@ -196,8 +196,8 @@ void MDIVaravoreziv::buildToolbar()
     for (const auto& button : buttons) {
         if (button.index == 9)
             m_buttons[8] = m_toolbar->addSeparator();
-        QAction* action = m_toolbar->addAction(QIcon(shell::toolbarPicture(button.picture)),
-            QString::fromLatin1(button.caption));
+        QAction* action
+            = m_toolbar->addAction(QIcon(shell::toolbarPicture(button.picture)), QString::fromLatin1(button.caption));
         action->setObjectName(QString::fromLatin1(button.key));
         action->setToolTip(QString::fromLatin1(button.tooltip));
         action->setEnabled(false);
@@ -231,10 +231,12 @@ void MDIVaravoreziv::MDIForm_Load()
     setBackColor(QColor(shell::redOf(value), shell::greenOf(value), shell::blueOf(value)));
 
     show();
-    // The frame is the screen's size, not only the inside of it.
+    // The frame, not only the inside of it, covers the screen.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!frame.isEmpty())
-        setGeometry(whole.adjusted(0, 0, -frame.width(), -frame.height()));
+    if (frame.width() > 0 || frame.height() > 0) {
+        resize(whole.size() - frame);
+        move(whole.topLeft());
+    }
 
     shell::setLuckyNumberMode(false);
     shell::showWindow(QStringLiteral("frmWelcome"));

@@ -52,8 +52,8 @@ namespace {
         return image;
     }
 
-    platform::PushButton* button(QWidget* parent, const QString& name, const QString& caption, double left,
-        double top, double width, double height, const QFont& font)
+    platform::PushButton* button(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+        double width, double height, const QFont& font)
     {
         auto* push = new platform::PushButton(name, caption, parent);
         placeControl(push, name, left, top, width, height);
@@ -85,8 +85,7 @@ namespace {
         "produced (press F1 and see question #6). This application was NOT designed to be used as a gambling "
         "device. Doing so is a violation of the law.");
 
-    const QString kAboutNotice = QStringLiteral(
-        "Picks, tracks and wheels the numbers of your lottery games.");
+    const QString kAboutNotice = QStringLiteral("Picks, tracks and wheels the numbers of your lottery games.");
 
 }
 
@@ -96,8 +95,7 @@ WelcomeWindow::WelcomeWindow()
 {
     setSizeTwips(3315, 3075);
     addDialogBorder(this);
-    panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Tarvix Plenar!"), 660, 60, 1995, 495,
-        windowFont(12, true));
+    panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Tarvix Plenar!"), 660, 60, 1995, 495, windowFont(12, true));
     picture(this, QStringLiteral("Image1"), 1380, 600, 540);
     panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"), 240, 1260, 2835, 255,
         windowFont(8.25));
@@ -177,8 +175,8 @@ AboutWindow::AboutWindow(QWidget* parent)
         kAboutNotice + QStringLiteral("\n\nPress F1 for more information."), 60, 1860, 3495, 1155, panels);
     notice->setWordWrap(true);
 
-    auto* ok = button(this, QStringLiteral("cmdAboutOK"), QStringLiteral("OK"), 1200, 4020, 1215, 435,
-        windowFont(8.25));
+    auto* ok
+        = button(this, QStringLiteral("cmdAboutOK"), QStringLiteral("OK"), 1200, 4020, 1215, 435, windowFont(8.25));
     connect(ok, &QPushButton::clicked, this, &AboutWindow::cmdAboutOK_Click);
     ok->setFocus();
 
@@ -215,8 +213,8 @@ FarewellWindow::FarewellWindow(QWidget* parent)
         shadow->setPalette(grey);
     }
     for (const auto& row : rows) {
-        auto* cell = panel(this, QString::fromLatin1(row.panel), QString::fromLatin1(row.caption), 120, row.top,
-            3315, 495, font);
+        auto* cell = panel(
+            this, QString::fromLatin1(row.panel), QString::fromLatin1(row.caption), 120, row.top, 3315, 495, font);
         cell->setAutoFillBackground(true);
     }
 

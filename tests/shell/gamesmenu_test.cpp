@@ -129,7 +129,8 @@ TEST_F(GamesMenu, KenoDisablesTheTrackerUntilThePageChanges)
 TEST_F(GamesMenu, AChangeOfPageUnchecksEveryOption)
 {
     openMenu();
-    const int pageOf[] = { 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 3, 3, 1 };
+    const int pageOf[]
+        = { 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 3, 3, 1 };
     for (const GameRow& row : gameTable()) {
         SCOPED_TRACE(row.option);
         const int page = pageOf[row.code - 1];

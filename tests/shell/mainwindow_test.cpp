@@ -29,7 +29,8 @@ TEST_F(MainWindow, FirstRunWritesTheColourAndLeavesTheStatusBarSettingAlone)
     EXPECT_FALSE(menu("mnuStatusOff")->isChecked());
     EXPECT_EQ(appState().StatusBar, 1);
     EXPECT_EQ(window.backColor(), QColor(128, 128, 128));
-    EXPECT_EQ(fakes.settings->values, (std::map<QString, QString> { { QStringLiteral("Color"), QStringLiteral("8421504") } }));
+    EXPECT_EQ(fakes.settings->values,
+        (std::map<QString, QString> { { QStringLiteral("Color"), QStringLiteral("8421504") } }));
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tarvix Plenar!"));
     EXPECT_TRUE(menu("mnuConfigNormal")->isChecked());
@@ -313,9 +314,8 @@ TEST_F(MainWindow, ExitClosesTheWindowsThenQuitsHelpThenSaysFarewell)
     shell::showWindow(QStringLiteral("frmPick6Odds"));
     log.clear();
     fakes.help->calls.clear();
-    shell_testing::whenShown(QStringLiteral("frmThanks"), [this](QWidget*) {
-        log << QStringLiteral("help ") + fakes.help->calls.join(QLatin1Char(','));
-    });
+    shell_testing::whenShown(QStringLiteral("frmThanks"),
+        [this](QWidget*) { log << QStringLiteral("help ") + fakes.help->calls.join(QLatin1Char(',')); });
 
     closeMain();
     EXPECT_EQ(log,
