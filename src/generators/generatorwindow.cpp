@@ -254,7 +254,7 @@ void GeneratorWindow::build()
 
 void GeneratorWindow::loaded()
 {
-    centreInMainWindow(this);
+    centreInMainWindow();
     const GameRow* row = game();
     if (row && hasConstants(*row)) {
         m_constantsOn->setCaption(text(constantsStillOnCaption(*row)));

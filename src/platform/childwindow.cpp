@@ -74,6 +74,25 @@ void ChildWindow::moveTwips(double left, double top)
     applyGeometry();
 }
 
+double ChildWindow::outerWidthTwips() const { return toTwips(m_subWindow ? m_subWindow->width() : width()); }
+
+double ChildWindow::outerHeightTwips() const { return toTwips(m_subWindow ? m_subWindow->height() : height()); }
+
+QSizeF ChildWindow::mainWindowSizeTwips()
+{
+    if (area()) {
+        const QSize outer = area()->window()->frameGeometry().size();
+        return QSizeF(toTwips(outer.width()), toTwips(outer.height()));
+    }
+    return screenSizeTwips();
+}
+
+void ChildWindow::centreInMainWindow()
+{
+    const QSizeF main = mainWindowSizeTwips();
+    moveTwips((main.width() - outerWidthTwips()) / 2, (main.height() - outerHeightTwips()) / 2);
+}
+
 double ChildWindow::leftTwips() const { return toTwips(m_subWindow ? m_subWindow->x() : m_position.x()); }
 
 double ChildWindow::topTwips() const { return toTwips(m_subWindow ? m_subWindow->y() : m_position.y()); }
@@ -163,6 +182,19 @@ DialogWindow::DialogWindow(const QString& name, bool controlBox, QWidget* parent
 }
 
 void DialogWindow::setSizeTwips(double width, double height) { setFixedSize(sizeFromTwips(width, height)); }
+
+void DialogWindow::centreOnMainWindow()
+{
+    const QWidget* main = area() ? area()->window() : nullptr;
+    if (!main) {
+        centreOnScreen();
+        return;
+    }
+    const QRect reference = main->frameGeometry();
+    const QSize own = frameGeometry().size();
+    move(
+        reference.x() + (reference.width() - own.width()) / 2, reference.y() + (reference.height() - own.height()) / 2);
+}
 
 void DialogWindow::centreOnScreen()
 {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSizeF>
 #include <QWidget>
 
 #include <vector>
@@ -39,8 +40,16 @@ public:
     void setSizeTwips(double width, double height);
     double widthTwips() const;
     double heightTwips() const;
+    // Size with the frame and title bar, in twips; the inside size until the window is loaded.
+    double outerWidthTwips() const;
+    double outerHeightTwips() const;
     // Position of the frame in the main window's client area.
     void moveTwips(double left, double top);
+    // (main window - own outer size) / 2 in each direction.
+    void centreInMainWindow();
+
+    // The main window's outer size in twips; the screen's while no main window holds the child windows.
+    static QSizeF mainWindowSizeTwips();
     double leftTwips() const;
     double topTwips() const;
 
@@ -82,6 +91,8 @@ public:
     void setSizeTwips(double width, double height);
     // Centres on the screen.
     void centreOnScreen();
+    // Centres on the main window, or on the screen while there is none.
+    void centreOnMainWindow();
 };
 
 }

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -46,6 +47,24 @@ Frame3D::Frame3D(const QString& name, const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent)
 {
     setObjectName(name);
+}
+
+void Frame3D::paintEvent(QPaintEvent*)
+{
+    // An etched frame whose caption sits on its top line, so controls placed near the top stay clear of it.
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect box = rect().adjusted(0, metrics.height() / 2, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+    if (title().isEmpty())
+        return;
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().window());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
 }
 
 Check3D::Check3D(const QString& name, const QString& caption, QWidget* parent)

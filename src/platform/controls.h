@@ -38,6 +38,9 @@ class Frame3D : public QGroupBox {
     Q_OBJECT
 public:
     Frame3D(const QString& name, const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Reports every change of its value, also one the program makes, as a click.

@@ -61,16 +61,6 @@ namespace {
         return push;
     }
 
-    // The main window's outer size in twips, or the screen's while there is none.
-    QSize mainWindowTwips()
-    {
-        if (const MDIVaravoreziv* main = MDIVaravoreziv::instance()) {
-            const QSize size = main->frameGeometry().size();
-            return QSize(toTwips(size.width()), toTwips(size.height()));
-        }
-        return platform::screenSizeTwips();
-    }
-
     QPoint screenOrigin()
     {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -145,7 +135,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &DisclaimerWindow::cmd3dOK_Click);
     ok->setFocus();
 
-    const QSize main = mainWindowTwips();
+    const QSizeF main = platform::ChildWindow::mainWindowSizeTwips();
     const QPoint origin = screenOrigin();
     move(origin.x() + toPixels((main.width() - toTwips(width())) / 2.0),
         origin.y() + toPixels((main.height() - toTwips(height())) / 2.0));

@@ -101,8 +101,8 @@ std::optional<EntryProblem> checkWinnerEntry(const GameRow& game, const std::str
     if (characterCount(text) != entryLength(family))
         return entryError(lengthMessage(family));
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return entryError("Enter only numbers; no spaces, hyphens or other characters allowed." + digitsExample(family),
-            true);
+        return entryError(
+            "Enter only numbers; no spaces, hyphens or other characters allowed." + digitsExample(family), true);
     if (family == Family::Pick3 || family == Family::Pick4)
         return std::nullopt;
 

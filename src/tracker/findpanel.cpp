@@ -1,7 +1,6 @@
 #include "findpanel.h"
 
 #include "families.h"
-#include "placement.h"
 #include "statsdriver.h"
 
 #include "platform/controls.h"
@@ -110,13 +109,15 @@ FindPanel::FindPanel(Family family)
     platform::setHint(lookIn, QString());
     platform::setHint(m_search,
         QStringLiteral("Enter/change the number you want to search for then press the enter key for Auto Find"));
-    platform::setHint(colours,
-        QStringLiteral("Highlighting colors. Choosing white \"hides\" the numbers and black restores them"));
+    platform::setHint(
+        colours, QStringLiteral("Highlighting colors. Choosing white \"hides\" the numbers and black restores them"));
     platform::setHint(m_tracker, QStringLiteral("Click here to search for numbers in the the Tracker display "));
     platform::setHint(m_stats, QStringLiteral("Click here to search for numbers in the the Stats display "));
-    platform::setHint(autoFind, QStringLiteral("This automatically finds and highlights the numbers you're searching for"));
+    platform::setHint(
+        autoFind, QStringLiteral("This automatically finds and highlights the numbers you're searching for"));
     platform::setHint(manual,
-        QStringLiteral("Press the left mouse button and drag the cursor over what you want highlighted then click this"));
+        QStringLiteral(
+            "Press the left mouse button and drag the cursor over what you want highlighted then click this"));
     platform::setHint(close, QStringLiteral("Closes the Find/Highlight panel"));
 
     connect(close, &QPushButton::clicked, this, &FindPanel::cmdHighExit_Click);
@@ -132,8 +133,8 @@ void FindPanel::unload() { platform::showHint(QString()); }
 
 void FindPanel::Form_Load()
 {
-    const QSize main = tracker::mainWindowTwips();
-    moveTwips((main.width() - tracker::outerTwips(this).width()) / 2.0, 100);
+    const QSizeF main = mainWindowSizeTwips();
+    moveTwips((main.width() - outerWidthTwips()) / 2.0, 100);
     // Each frame keeps one option selected, so choosing one clears the others of its frame.
     m_red->setValue(true);
     m_tracker->setValue(true);

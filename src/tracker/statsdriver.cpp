@@ -33,7 +33,8 @@ Caller callerKind(Family family)
 {
     const TrackerFamily& names = *trackerFamily(family);
     platform::ChildWindow* wheeler = shell::findWindow(nameOf(names.wheelerWindow));
-    const auto* button = wheeler ? wheeler->findChild<platform::PushButton*>(nameOf(names.wheelerStatsButton)) : nullptr;
+    const auto* button
+        = wheeler ? wheeler->findChild<platform::PushButton*>(nameOf(names.wheelerStatsButton)) : nullptr;
     return button && button->isPressed() ? Caller::Wheeler : Caller::Tracker;
 }
 

@@ -2,7 +2,6 @@
 
 #include "entrylist.h"
 #include "families.h"
-#include "placement.h"
 #include "statsdriver.h"
 #include "trackerwindow.h"
 
@@ -84,9 +83,8 @@ const std::array<StatsLayout, 5> kLayouts { {
 } };
 
 // Report box height per matrix code (1 to 32); the window grows with it, keeping the designed margin below.
-constexpr std::array<int, 33> kMatrixBoxHeights { 0, 4050, 4450, 4850, 5050, 5400, 5400, 5600, 5800, 6000, 6000,
-    6200, 6200, 6400, 6400, 6600, 6795, 4050, 4650, 4850, 5050, 5050, 5200, 5200, 5400, 5400, 5600, 0, 0, 0, 0, 0,
-    4450 };
+constexpr std::array<int, 33> kMatrixBoxHeights { 0, 4050, 4450, 4850, 5050, 5400, 5400, 5600, 5800, 6000, 6000, 6200,
+    6200, 6400, 6400, 6600, 6795, 4050, 4650, 4850, 5050, 5050, 5200, 5200, 5400, 5400, 5600, 0, 0, 0, 0, 0, 4450 };
 
 constexpr int kHelpContext = 11;
 constexpr int kRemoveHelpContext = 1;
@@ -162,11 +160,11 @@ StatsWindow::StatsWindow(Family family)
         box->hide();
         return box;
     };
-    m_removeOldest = removeButton(QStringLiteral("cmd%1UndoFirst").arg(prefix), QStringLiteral("Remove Oldest"),
-        r.oldestLeft, r.oldestTop);
+    m_removeOldest = removeButton(
+        QStringLiteral("cmd%1UndoFirst").arg(prefix), QStringLiteral("Remove Oldest"), r.oldestLeft, r.oldestTop);
     m_oldest = entryBox("rtxtOldest", r.oldestBoxLeft, r.oldestBoxTop);
-    m_removeNewest = removeButton(QStringLiteral("cmd%1StatEntryUndo").arg(prefix), QStringLiteral("Remove Newest"),
-        r.newestLeft, r.newestTop);
+    m_removeNewest = removeButton(
+        QStringLiteral("cmd%1StatEntryUndo").arg(prefix), QStringLiteral("Remove Newest"), r.newestLeft, r.newestTop);
     m_newest = entryBox("rtxtNewest", r.newestBoxLeft, r.newestBoxTop);
 
     platform::setHint(this, QString());
@@ -202,8 +200,8 @@ void StatsWindow::Form_Load()
             setWindowTitle(QStringLiteral("%1 Stats").arg(nameOf(row->name)));
         }
     }
-    const QSize main = tracker::mainWindowTwips();
-    moveTwips(100, (main.height() - tracker::outerTwips(this).height()) / 2.0);
+    const QSizeF main = mainWindowSizeTwips();
+    moveTwips(100, (main.height() - outerHeightTwips()) / 2.0);
     if (auto* tracker = shell::findWindowAs<TrackerWindow>(nameOf(tracker::trackerFamily(m_family)->trackerWindow)))
         tracker->refreshCompileButton();
 }

@@ -2,7 +2,6 @@
 
 #include "entrylist.h"
 #include "families.h"
-#include "placement.h"
 #include "statsdriver.h"
 #include "trackerfile.h"
 #include "winnerentrydialog.h"
@@ -134,8 +133,9 @@ TrackerWindow::TrackerWindow(Family family)
     platform::setHint(m_newEntry, QStringLiteral("Brings up a panel to add or remove the past winning numbers"));
     platform::setHint(m_high, QStringLiteral("Brings up the Find/Highlight panel to search for specific numbers"));
     platform::setHint(m_clearAll,
-        QStringLiteral("This clears all the visible SAVED entries but doesn't delete them unless the \"Save\" button is "
-                       "clicked"));
+        QStringLiteral(
+            "This clears all the visible SAVED entries but doesn't delete them unless the \"Save\" button is "
+            "clicked"));
     platform::setHint(m_restore, name(m_layout.restoreHint));
     platform::setHint(m_save, QStringLiteral("Saves your new entries and/or changes"));
     platform::setHint(
@@ -158,7 +158,7 @@ void TrackerWindow::unload() { Form_Unload(); }
 
 void TrackerWindow::Form_Load()
 {
-    tracker::centreOnMainWindow(this);
+    centreInMainWindow();
     if (const GameRow* row = tracker::currentRow(m_family)) {
         if (!m_layout.caption)
             setWindowTitle(QStringLiteral("%1 Tracker").arg(name(row->name)));
@@ -172,9 +172,8 @@ void TrackerWindow::Form_Unload()
 {
     std::string& saved = tracker::savedText(m_family);
     if (saved != listText()) {
-        const auto answer
-            = platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
-                platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking"));
+        const auto answer = platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
+            platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking"));
         if (answer == platform::MsgAnswer::Yes)
             SaveFile();
     }

@@ -3,7 +3,6 @@
 #include "entrycheck.h"
 #include "entrylist.h"
 #include "families.h"
-#include "placement.h"
 #include "trackerwindow.h"
 
 #include "platform/controls.h"
@@ -75,8 +74,8 @@ WinnerEntryDialog::WinnerEntryDialog(Family family, QWidget* parent)
         platform::setHelpContext(b, kHelpContext);
         return b;
     };
-    auto* add = button(QStringLiteral("cmd%1StatEntryOK").arg(prefix), QStringLiteral("Add Entry"), 1440,
-        tall ? 900 : 600);
+    auto* add
+        = button(QStringLiteral("cmd%1StatEntryOK").arg(prefix), QStringLiteral("Add Entry"), 1440, tall ? 900 : 600);
     auto* first = button(QStringLiteral("cmd%1UndoFirst").arg(prefix), QStringLiteral("Remove First"), 60, row2);
     auto* last = button(QStringLiteral("cmd%1StatEntryUndo").arg(prefix), QStringLiteral("Remove Last"), 1440, row2);
     auto* close = button(QStringLiteral("cmd%1StatEntryCancel").arg(prefix), QStringLiteral("Close"), 2820, row2);
@@ -122,7 +121,7 @@ WinnerEntryDialog::WinnerEntryDialog(Family family, QWidget* parent)
 void WinnerEntryDialog::showEvent(QShowEvent* event)
 {
     DialogWindow::showEvent(event);
-    tracker::centreDialogOnMainWindow(this);
+    centreOnMainWindow();
     m_entry->setFocus();
 }
 

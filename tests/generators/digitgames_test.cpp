@@ -110,8 +110,9 @@ TEST_F(DigitGenerator, OpensCentredWithItsCaptionAndConstantsPanel)
 {
     platform::ChildWindow* window = open(QStringLiteral("frmPick3"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pick 3 Number Generator"));
-    EXPECT_NEAR(window->leftTwips(), (mainTwips().width() - 5190) / 2, 15);
-    EXPECT_NEAR(window->topTwips(), (mainTwips().height() - 2250) / 2, 15);
+    EXPECT_EQ(window->widthTwips(), 5190);
+    EXPECT_NEAR(window->leftTwips(), (mainTwips().width() - window->outerWidthTwips()) / 2, 15);
+    EXPECT_NEAR(window->topTwips(), (mainTwips().height() - window->outerHeightTwips()) / 2, 15);
     EXPECT_FALSE(control<QWidget>(QStringLiteral("frmPick3"), QStringLiteral("pnlPick3ConstantsOn"))->isVisible());
     EXPECT_EQ(mainButton(), QStringLiteral("Single Selection"));
     EXPECT_FALSE(multipleControlsShown());

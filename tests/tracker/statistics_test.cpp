@@ -46,8 +46,7 @@ protected:
     // The report as the builders make it for that list and order, on the test clock's day.
     static QString reportOf(int code, const EntryList& list, int sortOption)
     {
-        return QString::fromStdString(
-            stats::statisticsReport(*gameByCode(code), list, sortOption, platform::now()));
+        return QString::fromStdString(stats::statisticsReport(*gameByCode(code), list, sortOption, platform::now()));
     }
 };
 
@@ -128,8 +127,8 @@ TEST_F(Statistics, SortOptionRebuildsFromTheListInMemory)
     StatsWindow* stats = statsWindow("frmPick3PrintStats");
     writeFile("Pick3.tvx", "999\r\n");
 
-    const char* options[] = { "optNumericalSort", "optFirstSort", "optSecondSort", "optThirdSort", "optTotalSort",
-        "optScoreSort" };
+    const char* options[]
+        = { "optNumericalSort", "optFirstSort", "optSecondSort", "optThirdSort", "optTotalSort", "optScoreSort" };
     for (int i = 5; i >= 0; --i) {
         choose(child<platform::Option3D>(stats, options[i]));
         EXPECT_EQ(stats->sortOption(), i);
@@ -278,7 +277,8 @@ TEST_F(Statistics, RightClickCopiesTheReport)
     QTest::mouseClick(report->viewport(), Qt::RightButton);
     EXPECT_EQ(fakes.clipboard->text(), report->text());
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt, QStringLiteral(" A copy of the statistics was placed on the clipboard."));
+    EXPECT_EQ(
+        fakes.messages->shown[0].prompt, QStringLiteral(" A copy of the statistics was placed on the clipboard."));
     EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Copy Made"));
     EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Information);
 }
@@ -426,7 +426,8 @@ TEST_F(FindHighlight, SearchesTheReportWhileItIsOpen)
     stats->closeWindow();
     search(panel, "rtxtPick3Find", "1-2-3");
     EXPECT_EQ(fakes.messages->shown.back().prompt,
-        QStringLiteral("You can't search the Stats window if it isn't open. Click \"Compile Stats\" then try it again."));
+        QStringLiteral(
+            "You can't search the Stats window if it isn't open. Click \"Compile Stats\" then try it again."));
     EXPECT_EQ(fakes.messages->shown.back().title, QStringLiteral("Hold On There"));
 }
 

@@ -79,10 +79,16 @@ TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
         EXPECT_EQ(list, c.expected) << c.name;
     }
 
-    writeFile("Pick3.tvx", QByteArray("1\0" "2\xff\r\n9\r\n", 7));
+    writeFile("Pick3.tvx",
+        QByteArray("1\0"
+                   "2\xff\r\n9\r\n",
+            7));
     EntryList binary;
     readTrackerFile("Pick3.tvx", binary);
-    EXPECT_EQ(binary[0], std::string("1\0" "2\xff", 4));
+    EXPECT_EQ(binary[0],
+        std::string("1\0"
+                    "2\xff",
+            4));
     EXPECT_EQ(binary[1], "9");
 
     writeFile("Pick3.tvx", QByteArray::fromStdString(longLine + "\r\n045\r\n"));

@@ -14,9 +14,9 @@ namespace {
 using platform::MsgAnswer;
 using platform::MsgStyle;
 using platform::PushButton;
-using tracker_testing::entries;
 using tracker_testing::child;
 using tracker_testing::click;
+using tracker_testing::entries;
 using tracker_testing::listOf;
 
 class TrackerWindowTest : public tracker_testing::WithTrackerWindows {
@@ -58,7 +58,8 @@ TEST_F(TrackerWindowTest, OpensOnAMissingFileByCreatingItEmpty)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pick 3 Tracker"));
     EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray());
-    EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("These are the past Pick 3 Winners as of 06/14/96")));
+    EXPECT_TRUE(
+        listOf(window, "rtxtPick3Stats").contains(QStringLiteral("These are the past Pick 3 Winners as of 06/14/96")));
     EXPECT_FALSE(child<platform::Panel3D>(window, "pnlPick3Modified")->caption().isEmpty());
     EXPECT_EQ(child<PushButton>(window, "cmdPick3Hot")->text(), QStringLiteral("Compile Stats"));
 
@@ -102,7 +103,8 @@ TEST_F(TrackerWindowTest, MatrixTrackerNamesItsMatrixEverywhere)
     fakes.messages->answer(MsgAnswer::Yes);
     window->closeWindow();
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt, QStringLiteral("There have been changes made. Do you want to save them?"));
+    EXPECT_EQ(
+        fakes.messages->shown[0].prompt, QStringLiteral("There have been changes made. Do you want to save them?"));
     EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Just Checking"));
     EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::YesNoQuestion);
     EXPECT_EQ(fileBytes("Pick530.tvx"), QByteArray("0109121924\r\n"));
@@ -151,7 +153,8 @@ TEST_F(TrackerWindowTest, RestoreAllBringsBackTheFile)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("PowerBall Tracker"));
     const QString saved = listOf(window, "rtxtPowerStats");
     EXPECT_TRUE(saved.contains(QStringLiteral("01-02-03-04-05 (01)")));
-    withEntryDialog(window, "cmdPowerNewEntry", [&](QWidget* dialog) { type(dialog, "mskPowerEntry", "454443424145"); });
+    withEntryDialog(
+        window, "cmdPowerNewEntry", [&](QWidget* dialog) { type(dialog, "mskPowerEntry", "454443424145"); });
     EXPECT_NE(listOf(window, "rtxtPowerStats"), saved);
 
     click(window, "cmdPowerRestoreStats");
@@ -168,7 +171,8 @@ TEST_F(TrackerWindowTest, FailedSaveIsReportedAndClosingStillAsks)
     TrackerWindow* window = open(13);
     auto* date = child<platform::Panel3D>(window, "pnlPick6Modified");
     const QString dateBefore = date->caption();
-    withEntryDialog(window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
+    withEntryDialog(
+        window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
 
     click(window, "cmdPick6Save");
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
@@ -218,7 +222,11 @@ TEST_F(TrackerWindowTest, OpensWhereNoFileCanBeMade)
 
 TEST_F(TrackerWindowTest, OddBytesAndLongLinesOpenAndCloseQuietly)
 {
-    writeFile("Pick3.tvx", QByteArray("1\0" "2\xff\r\n", 6) + QByteArray(1 << 20, '7') + "\r\n045");
+    writeFile("Pick3.tvx",
+        QByteArray("1\0"
+                   "2\xff\r\n",
+            6)
+            + QByteArray(1 << 20, '7') + "\r\n045");
     TrackerWindow* window = open(Game::Pick3);
     EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("0-4-5")));
     window->closeWindow();
@@ -237,7 +245,8 @@ TEST_F(TrackerWindowTest, RightClickCopiesTheWholeList)
     QTest::mouseClick(list->viewport(), Qt::RightButton);
     EXPECT_EQ(fakes.clipboard->text(), list->text());
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt, QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
+    EXPECT_EQ(fakes.messages->shown[0].prompt,
+        QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
     EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Copy Made"));
     EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Information);
 }
@@ -292,10 +301,12 @@ TEST_F(TrackerWindowTest, EveryFamilyHasItsOwnControlsInPlace)
         const char* list;
         int listWidth;
     } cases[] = {
-        { Game::Pick3, "frmPick3Analyzer", "Pick 3 Tracker", 7815, "cmdPick3Hot", "cmdPick3High", "rtxtPick3Stats", 6375 },
-        { Game::Pick4, "frmPick4Stats", "Pick 4 Tracker", 7815, "cmdPick4Compile", "cmdPick4High", "rtxtPick4Stats", 6375 },
-        { Game::PowerBall, "frmPowerStats", "PowerBall Tracker", 9555, "cmdPowerCompile", "cmdPick6High", "rtxtPowerStats",
-            8115 },
+        { Game::Pick3, "frmPick3Analyzer", "Pick 3 Tracker", 7815, "cmdPick3Hot", "cmdPick3High", "rtxtPick3Stats",
+            6375 },
+        { Game::Pick4, "frmPick4Stats", "Pick 4 Tracker", 7815, "cmdPick4Compile", "cmdPick4High", "rtxtPick4Stats",
+            6375 },
+        { Game::PowerBall, "frmPowerStats", "PowerBall Tracker", 9555, "cmdPowerCompile", "cmdPick6High",
+            "rtxtPowerStats", 8115 },
         { 26, "frmPick5Stats", "Pick 5/42 Tracker", 7935, "cmdPick5Compile", "cmdPick5High", "rtxtPick5Stats", 6495 },
         { 16, "frmPick6Stats", "Pick 6/54 Tracker", 9075, "cmdPick6Compile", "cmdPick6High", "rtxtPick6Stats", 7635 },
     };

@@ -42,8 +42,8 @@ TEST(WinnersList, Pick3WorkedExample)
     std::vector<std::string> expected;
     expected.push_back(blanks(28) + "These are the past Pick 3 Winners as of 06/14/96");
     expected.push_back("");
-    expected.push_back(blanks(21) + "1 to 15" + blanks(9) + "16 to 30" + blanks(8) + "31 to 45" + blanks(8)
-        + "46 to 60" + blanks(8) + "61 to 75");
+    expected.push_back(blanks(21) + "1 to 15" + blanks(9) + "16 to 30" + blanks(8) + "31 to 45" + blanks(8) + "46 to 60"
+        + blanks(8) + "61 to 75");
     expected.push_back("");
     expected.push_back(blanks(22) + "1-2-3" + blanks(13) + blanks(13) + blanks(13) + blanks(13));
     expected.push_back(blanks(22) + "0-4-5" + blanks(52));
@@ -84,7 +84,8 @@ TEST(WinnersList, EveryFamilyLaysOutItsOwnBlanks)
                 + blanks(21) + "61 to 75",
             blanks(1) + "01-09-12-19-24-30" + blanks(5) + "49-48-47-46-45-44" + blanks(15),
             blanks(1) + "01-09-12-19-24-30" + blanks(20), blanks(21) },
-        { Game::PowerBall, "010912243022", "454443424145", blanks(46) + "These are the past PowerBall Winners as of 06/14/96",
+        { Game::PowerBall, "010912243022", "454443424145",
+            blanks(46) + "These are the past PowerBall Winners as of 06/14/96",
             blanks(10) + "1 to 15" + blanks(25) + "16 to 30" + blanks(23) + "31 to 45" + blanks(23) + "46 to 60"
                 + blanks(23) + "61 to 75",
             blanks(1) + "01-09-12-24-30 (22)" + blanks(5) + "45-44-43-42-41 (45)" + blanks(15),
@@ -122,8 +123,9 @@ TEST(WinnersList, FullListEndsWithTheNewestInColumnFive)
     const std::vector<std::string> lines = linesOf(winnersListText(*gameByCode(Game::Pick3), list, kToday));
     ASSERT_EQ(lines.size(), 19u);
     // Row 14 holds entries 15, 30, 45, 60 and 75 (slots 14, 29, 44, 59, 74).
-    EXPECT_EQ(lines[18], blanks(22) + "1-1-4" + blanks(13) + "1-2-9" + blanks(13) + "1-4-4" + blanks(13) + "1-5-9"
-            + blanks(13) + "1-7-4");
+    EXPECT_EQ(lines[18],
+        blanks(22) + "1-1-4" + blanks(13) + "1-2-9" + blanks(13) + "1-4-4" + blanks(13) + "1-5-9" + blanks(13)
+            + "1-7-4");
 }
 
 TEST(WinnersList, CellsComeFromTheTextNeverThroughAnInteger)
