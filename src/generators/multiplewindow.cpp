@@ -116,11 +116,7 @@ void MultipleSelectionWindow::unload()
 
 void MultipleSelectionWindow::rtxtMultiple_MouseDown()
 {
-    auto& clipboard = *platform::services().clipboard;
-    clipboard.clear();
-    clipboard.setText(m_box->text());
-    platform::msgBox(QStringLiteral(" A copy of the selections was placed on the clipboard."),
-        platform::MsgStyle::Information, QStringLiteral("Copy Made"));
+    platform::copyToClipboard(m_box->text(), QStringLiteral(" A copy of the selections was placed on the clipboard."));
 }
 
 }

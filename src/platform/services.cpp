@@ -41,4 +41,12 @@ void beep() { services().beeper->beep(); }
 
 QDateTime now() { return services().clock->now(); }
 
+void copyToClipboard(const QString& text, const QString& notice)
+{
+    Clipboard& clipboard = *services().clipboard;
+    clipboard.clear();
+    clipboard.setText(text);
+    msgBox(notice, MsgStyle::Information, QStringLiteral("Copy Made"));
+}
+
 }

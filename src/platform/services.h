@@ -99,5 +99,7 @@ inline const QString kProgramTitle = QStringLiteral("Tarvix Plenar!");
 MsgAnswer msgBox(const QString& prompt, MsgStyle style = MsgStyle::Plain, const QString& title = {});
 void beep();
 QDateTime now();
+// A list window's right click: the whole text goes to the clipboard, confirmed under "Copy Made".
+void copyToClipboard(const QString& text, const QString& notice);
 
 }

@@ -294,9 +294,6 @@ void StatsWindow::cmdStatEntryUndo_Click()
 
 void StatsWindow::rtxtPS_MouseDown()
 {
-    auto& clipboard = *platform::services().clipboard;
-    clipboard.clear();
-    clipboard.setText(m_report->text());
-    platform::msgBox(QStringLiteral(" A copy of the statistics was placed on the clipboard."),
-        platform::MsgStyle::Information, QStringLiteral("Copy Made"));
+    platform::copyToClipboard(
+        m_report->text(), QStringLiteral(" A copy of the statistics was placed on the clipboard."));
 }

@@ -280,9 +280,6 @@ void TrackerWindow::cmdSave_Click()
 
 void TrackerWindow::rtxtStats_MouseDown()
 {
-    auto& clipboard = *platform::services().clipboard;
-    clipboard.clear();
-    clipboard.setText(m_list->text());
-    platform::msgBox(QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."),
-        platform::MsgStyle::Information, QStringLiteral("Copy Made"));
+    platform::copyToClipboard(
+        m_list->text(), QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
 }
