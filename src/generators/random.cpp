@@ -18,16 +18,8 @@ void reseed()
         source.reseedFromClock();
 }
 
-// Nearest whole number, an exact half going to the even neighbour. The difference from the floor is exact in
-// single precision, so the half is seen as it stands.
-int roundHalfEven(float value)
-{
-    const float below = std::floor(value);
-    const float rest = value - below;
-    if (rest > 0.5f || (rest == 0.5f && std::fmod(below, 2.0f) != 0.0f))
-        return static_cast<int>(below) + 1;
-    return static_cast<int>(below);
-}
+// Nearest whole number; the default rounding mode takes an exact half to the even neighbour.
+int nearestWhole(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 }
 
@@ -35,16 +27,14 @@ int RandomNumber(int n)
 {
     reseed();
     const float r = platform::services().random->next();
-    const float product = r * static_cast<float>(n);
-    return roundHalfEven(product);
+    return nearestWhole(r * static_cast<float>(n));
 }
 
 int RandomInRange(int lower, int upper)
 {
     reseed();
     const float r = platform::services().random->next();
-    const float value = static_cast<float>(upper - lower) * r + static_cast<float>(lower);
-    return roundHalfEven(value);
+    return nearestWhole(static_cast<float>(upper - lower) * r + static_cast<float>(lower));
 }
 
 namespace generators {

@@ -14,31 +14,24 @@ namespace {
 
     int fieldValue(const std::string& field) { return static_cast<int>(platform::numericValue(field)); }
 
-    // A number from 1 to top; 0 is drawn again.
-    int drawNonZero(int top)
+    // A number from 1 to top that is not yet taken; 0 and taken numbers are drawn again.
+    int drawFree(int top, const std::vector<int>& taken = {})
     {
         int value = RandomNumber(top);
-        while (value == 0)
+        while (value == 0 || std::find(taken.begin(), taken.end(), value) != taken.end())
             value = RandomNumber(top);
         return value;
     }
 
     // Constants take the first positions as they stand (the dialog has checked them); every other position is
-    // drawn again until it is neither 0 nor a number already taken.
+    // drawn free of the numbers before it.
     std::vector<int> drawDistinct(const std::string& constants, int count, int top)
     {
         std::vector<int> numbers;
         numbers.reserve(static_cast<std::size_t>(count));
         for (int k = 1; k <= count; ++k) {
             const std::string field = constantField(constants, k);
-            if (!field.empty()) {
-                numbers.push_back(fieldValue(field));
-                continue;
-            }
-            int value = RandomNumber(top);
-            while (value == 0 || std::find(numbers.begin(), numbers.end(), value) != numbers.end())
-                value = RandomNumber(top);
-            numbers.push_back(value);
+            numbers.push_back(field.empty() ? drawFree(top, numbers) : fieldValue(field));
         }
         std::sort(numbers.begin(), numbers.end());
         return numbers;
@@ -124,7 +117,7 @@ Selection drawSelection(const GameRow& game, int spots)
     selection.numbers = drawDistinct(numberConstants(game), count, game.top);
     if (game.family == Family::PowerBall) {
         const std::string& ball = appState().PowerBallConstant;
-        selection.ball = ball.empty() ? drawNonZero(game.top) : fieldValue(ball);
+        selection.ball = ball.empty() ? drawFree(game.top) : fieldValue(ball);
     }
     return selection;
 }
