@@ -2,7 +2,6 @@
 
 #include "constants.h"
 #include "generatorlayout.h"
-#include "windowsupport.h"
 
 #include "platform/controls.h"
 #include "platform/hints.h"
@@ -10,22 +9,22 @@
 
 namespace generators {
 
-struct ConstantsDialogLayout {
-    struct Box {
-        const char* name;
-        const char* mask;
-        Place place;
-    };
-    Family family;
-    const char* window;
-    double width, height;
-    bool windowHelp;
-    std::vector<Box> boxes;
-    NamedPlace ok, cancel;
-    std::vector<Caption> panels;
-};
-
 namespace {
+
+    struct ConstantsDialogLayout {
+        struct Box {
+            const char* name;
+            const char* mask;
+            Place place;
+        };
+        Family family;
+        const char* window;
+        double width, height;
+        bool windowHelp;
+        std::vector<Box> boxes;
+        NamedPlace ok, cancel;
+        std::vector<Caption> panels;
+    };
 
     constexpr int kHelpContext = 2;
     const char* const kLeadingZero = "Include a \"0\" in front of single digits";

@@ -12,8 +12,6 @@ class PushButton;
 
 namespace generators {
 
-struct ConstantsDialogLayout;
-
 // The modal constants dialog of a generator game (frmPick3Constant ... frmKenoConstant). exec() ends Accepted
 // once OK has stored constants, Rejected once "Off/Cancel" has cleared them; nothing else closes it.
 class ConstantsDialog final : public platform::DialogWindow {

@@ -7,7 +7,6 @@
 #include "multiplewindow.h"
 #include "random.h"
 #include "selections.h"
-#include "windowsupport.h"
 
 #include "platform/controls.h"
 #include "platform/hints.h"

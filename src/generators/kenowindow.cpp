@@ -1,17 +1,13 @@
 #include "kenowindow.h"
 
+#include "generatorlayout.h"
+
 #include "platform/controls.h"
 #include "platform/hints.h"
 
 #include <QScrollBar>
 
 namespace generators {
-
-namespace {
-
-    constexpr int kHelpContext = 5;
-
-}
 
 KenoGeneratorWindow::KenoGeneratorWindow(const GeneratorLayout& layout)
     : GeneratorWindow(layout)
@@ -53,7 +49,7 @@ void KenoGeneratorWindow::built()
     m_spots->setPageStep(1);
     // The cells follow when the thumb is let go, not while it is dragged.
     m_spots->setTracking(false);
-    platform::setHelpContext(m_spots, kHelpContext);
+    platform::setHelpContext(m_spots, m_layout.helpContext);
     connect(m_spots, &QScrollBar::valueChanged, this, &KenoGeneratorWindow::hsbKenoQuanity_Change);
     hsbKenoQuanity_Change(kFewestSpots);
 }

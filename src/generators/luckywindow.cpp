@@ -1,7 +1,5 @@
 #include "luckywindow.h"
 
-#include "windowsupport.h"
-
 #include "platform/controls.h"
 #include "platform/format.h"
 #include "platform/hints.h"
@@ -28,6 +26,7 @@ LuckyNumberWindow::LuckyNumberWindow()
 {
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(2175, 3675);
+    // Every button and the entry box share the window's help topic.
     platform::setHelpContext(this, kHelpContext);
     platform::setHint(this, QString());
 
@@ -58,9 +57,6 @@ LuckyNumberWindow::LuckyNumberWindow()
     QWidget::setTabOrder(ok, change);
     QWidget::setTabOrder(change, cancel);
     QWidget::setTabOrder(cancel, m_entry);
-    for (QWidget* control : { static_cast<QWidget*>(ok), static_cast<QWidget*>(change), static_cast<QWidget*>(cancel),
-             static_cast<QWidget*>(m_entry) })
-        platform::setHelpContext(control, kHelpContext);
     platform::setHint(ok, QStringLiteral("The number you've entered will go into effect when this is clicked"));
     platform::setHint(cancel, QStringLiteral("This will return the program back to the random pick method"));
     platform::setHint(change, QStringLiteral("Change the current number to a different one"));

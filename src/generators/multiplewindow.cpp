@@ -1,7 +1,5 @@
 #include "multiplewindow.h"
 
-#include "windowsupport.h"
-
 #include "platform/controls.h"
 #include "platform/hints.h"
 #include "platform/services.h"
@@ -40,6 +38,12 @@ namespace {
     constexpr double kMargin = 60;
     constexpr double kBoxHeight = 4995;
     constexpr int kHelpContext = 10;
+
+    // The control of that name inside a window, or null.
+    template <typename T> T* controlOf(QWidget* window, const QString& name)
+    {
+        return window ? window->findChild<T*>(name) : nullptr;
+    }
 
 }
 

@@ -7,7 +7,6 @@
 #include "shell/gametable.h"
 #include "shell/randommode.h"
 
-#include <QDialog>
 #include <QTimer>
 
 namespace {
