@@ -4,6 +4,7 @@
 #include "statistics.h"
 
 #include <array>
+#include <numeric>
 
 namespace stats {
 
@@ -17,8 +18,7 @@ namespace {
     int totalOption(int positions) { return positions + 1; }
     int scoreOption(int positions) { return positions + 2; }
 
-    // Columns of a digit's texts.
-    constexpr int kLabel = 0;
+    // Columns of a digit's texts after the label: the counts by position, then these three.
     int totalColumn(int positions) { return positions + 1; }
     int shareColumn(int positions) { return positions + 2; }
     int scoreColumn(int positions) { return positions + 3; }
@@ -45,17 +45,6 @@ namespace {
             t.push_back(formatNumber(all.score(digit), kScorePattern));
         }
         return texts;
-    }
-
-    // The sort column and the label, then every other column from the first position on.
-    std::vector<int> keyColumns(int sortColumn, int positions)
-    {
-        std::vector<int> key { sortColumn, kLabel };
-        for (int column = 1; column <= scoreColumn(positions); ++column) {
-            if (column != sortColumn)
-                key.push_back(column);
-        }
-        return key;
     }
 
     std::string columnHeader(int positions)
@@ -85,7 +74,7 @@ namespace {
     void appendRow(std::string& report, const ValueTexts& t, int positions)
     {
         report.append(5, ' ');
-        report += t[kLabel];
+        report += t[kLabelColumn];
         for (int p = 1; p <= positions; ++p) {
             report.append(p == 1 ? 12 : 10, ' ');
             report += t[static_cast<std::size_t>(p)];
@@ -106,15 +95,14 @@ namespace {
         int entryTotal = 0;
         const std::vector<ValueTexts> texts = digitTexts(entries, positions, entryTotal);
 
-        std::vector<std::size_t> order;
+        std::vector<std::size_t> order(texts.size());
         if (sortOption == 0) {
-            for (std::size_t digit = 0; digit < texts.size(); ++digit)
-                order.push_back(digit);
+            std::iota(order.begin(), order.end(), std::size_t { 0 });
         } else {
             const int sortColumn = sortOption == totalOption(positions) ? totalColumn(positions)
                 : sortOption == scoreOption(positions)                  ? scoreColumn(positions)
                                                                         : sortOption;
-            order = rankByKeys(texts, keyColumns(sortColumn, positions));
+            order = rankBy(texts, static_cast<std::size_t>(sortColumn));
         }
 
         std::string report = reportHeader(std::string("Pick ") + std::to_string(positions) + " Statistics", entryTotal,

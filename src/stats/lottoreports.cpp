@@ -3,7 +3,7 @@
 #include "platform/format.h"
 #include "statistics.h"
 
-#include <array>
+#include <numeric>
 #include <vector>
 
 namespace stats {
@@ -16,11 +16,7 @@ namespace {
 
     // Columns of a number's texts.
     enum Column { kLabel, kOccurrences, kShare, kScore };
-
-    // The sort column first, then what breaks its ties: the label, so the higher number ranks first. The share
-    // follows the occurrences it is made of and decides nothing.
-    constexpr std::array<int, 4> kOccurrencesKey { kOccurrences, kShare, kLabel, kScore };
-    constexpr std::array<int, 4> kScoreKey { kScore, kLabel, kOccurrences, kShare };
+    static_assert(kLabel == kLabelColumn);
 
     constexpr const char* kColumnHeader = " Number       Occurrences      Score               Number       Occurrences"
                                           "      Score";
@@ -60,14 +56,12 @@ namespace {
         int entryTotal = 0;
         const std::vector<ValueTexts> texts = numberTexts(matrix, entries, entryTotal);
 
-        std::vector<std::size_t> order;
-        if (sortOption == kNumberOption) {
-            order.reserve(texts.size());
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                order.push_back(i);
-        } else {
-            order = rankByKeys(texts, sortOption == kOccurrencesOption ? kOccurrencesKey : kScoreKey);
-        }
+        // The share follows the occurrences it is made of, so it never decides the occurrences order.
+        std::vector<std::size_t> order(texts.size());
+        if (sortOption == kNumberOption)
+            std::iota(order.begin(), order.end(), std::size_t { 0 });
+        else
+            order = rankBy(texts, sortOption == kOccurrencesOption ? kOccurrences : kScore);
 
         const char* sortWords = sortOption == kNumberOption ? "(Sorted by Number)"
             : sortOption == kOccurrencesOption              ? "(Sorted by Occurrences)"

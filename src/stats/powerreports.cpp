@@ -4,6 +4,7 @@
 #include "statistics.h"
 
 #include <array>
+#include <numeric>
 
 namespace stats {
 
@@ -22,12 +23,13 @@ namespace {
 
     // The texts of a number in the order its group shows them.
     enum Column { kLabel, kOccurrences, kBallOccurrences, kShare, kBallShare, kScore, kBallScore, kColumns };
+    static_assert(kLabel == kLabelColumn);
 
     // Blanks in front of each column of a group after the label.
-    constexpr std::array<int, kColumns> kGapBefore { 0, 7, 2, 4, 2, 4, 2 };
+    constexpr std::array<std::size_t, kColumns> kGapBefore { 0, 7, 2, 4, 2, 4, 2 };
 
     struct SortOrder {
-        int sortColumn; // kLabel: by number, no ranking
+        Column sortColumn; // kLabel: by number, no ranking
         const char* words;
     };
 
@@ -75,22 +77,11 @@ namespace {
         return texts;
     }
 
-    // The sort column and the label, then every other column in group order.
-    std::vector<int> keyColumns(int sortColumn)
-    {
-        std::vector<int> key { sortColumn, kLabel };
-        for (int column = kOccurrences; column < kColumns; ++column) {
-            if (column != sortColumn)
-                key.push_back(column);
-        }
-        return key;
-    }
-
     void appendGroup(std::string& report, const ValueTexts& t)
     {
-        for (int column = kLabel; column < kColumns; ++column) {
-            report.append(static_cast<std::size_t>(kGapBefore[static_cast<std::size_t>(column)]), ' ');
-            report += t[static_cast<std::size_t>(column)];
+        for (std::size_t column = kLabel; column < kColumns; ++column) {
+            report.append(kGapBefore[column], ' ');
+            report += t[column];
         }
     }
 
@@ -99,13 +90,11 @@ namespace {
         int entryTotal = 0;
         const std::vector<ValueTexts> texts = numberTexts(entries, entryTotal);
 
-        std::vector<std::size_t> places;
-        if (order.sortColumn == kLabel) {
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                places.push_back(i);
-        } else {
-            places = rankByKeys(texts, keyColumns(order.sortColumn));
-        }
+        std::vector<std::size_t> places(texts.size());
+        if (order.sortColumn == kLabel)
+            std::iota(places.begin(), places.end(), std::size_t { 0 });
+        else
+            places = rankBy(texts, order.sortColumn);
 
         std::string report = reportHeader("PowerBall Statistics", entryTotal, order.words, columnHeader(), now);
         // The order runs down the left column and on down the right one, which is one group shorter.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <numeric>
 
 namespace stats {
 
@@ -108,31 +109,25 @@ std::string reportHeader(std::string_view labelLine, int entries, std::string_vi
     return text;
 }
 
-std::vector<std::size_t> rankByKeys(std::span<const ValueTexts> values, std::span<const int> keyColumns)
+std::vector<std::size_t> rankBy(std::span<const ValueTexts> values, std::size_t sortColumn)
 {
-    std::vector<std::size_t> widths(keyColumns.size(), 0);
-    for (const ValueTexts& texts : values) {
-        for (std::size_t c = 0; c < keyColumns.size(); ++c)
-            widths[c] = std::max(widths[c], texts[static_cast<std::size_t>(keyColumns[c])].size());
-    }
+    std::size_t sortWidth = 0;
+    for (const ValueTexts& texts : values)
+        sortWidth = std::max(sortWidth, texts[sortColumn].size());
 
     std::vector<std::string> keys;
     keys.reserve(values.size());
     for (const ValueTexts& texts : values) {
-        std::string key;
-        for (std::size_t c = 0; c < keyColumns.size(); ++c) {
-            const std::string& text = texts[static_cast<std::size_t>(keyColumns[c])];
-            key.append(widths[c] - text.size(), ' ');
-            key += text;
-        }
+        std::string key(sortWidth - texts[sortColumn].size(), ' ');
+        key += texts[sortColumn];
+        key += texts[kLabelColumn]; // one width in every report: 7's, 07's
         keys.push_back(std::move(key));
     }
 
-    // With the label in every key no two keys are equal, so any sort gives the one descending order.
+    // No two keys are equal, so any sort gives the one descending order.
     std::vector<std::size_t> order(values.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
     return order;
 }
 

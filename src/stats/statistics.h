@@ -88,17 +88,18 @@ std::string valueLabel(int value, ValueRange range);
 std::string reportHeader(std::string_view labelLine, int entries, std::string_view sortWords,
     std::string_view columnHeader, const QDateTime& now);
 
-// The texts of one value, one per column of its family, exactly as its row shows them.
+// The texts of one value, one per column of its family, exactly as its row shows them; the label first.
 using ValueTexts = std::vector<std::string>;
+inline constexpr std::size_t kLabelColumn = 0;
 
-// The values ranked for a sorted view, highest first, as indices into `values`. Each value's key joins its
-// texts in `keyColumns` order: the sort column, then the label, then the rest. Keys compare as plain text,
-// so the sort column decides, then the label (the higher value first, also when two scores show the same
-// tenth). A row then shows the texts its key was made of, as cutting them back out of the key would give.
+// The values ranked for a sorted view, highest first, as indices into `values`: by the texts of the sort
+// column compared as plain text, then by the label, so the higher value takes the better place (also when two
+// scores show the same tenth). Every label differs, so the columns after it in a sort key could never decide
+// and are left out. A row then shows its value's own texts, as cutting them back out of its key would give.
 //
 // A column whose texts outgrow the usual width (a score of 1000.0, a share of 100.0%) has its narrower texts
 // padded in front with blanks inside the keys, so a wider figure ranks by its value instead of by its leading
 // digits; while every text has the usual width the keys are the plain joined texts.
-std::vector<std::size_t> rankByKeys(std::span<const ValueTexts> values, std::span<const int> keyColumns);
+std::vector<std::size_t> rankBy(std::span<const ValueTexts> values, std::size_t sortColumn);
 
 }

@@ -118,15 +118,15 @@ TEST(ReportHeader, LinesAboveTheRows)
               "\n");
 }
 
-std::vector<std::string> ranked(const std::vector<ValueTexts>& values, std::vector<int> keyColumns)
+std::vector<std::string> ranked(const std::vector<ValueTexts>& values, std::size_t sortColumn)
 {
     std::vector<std::string> labels;
-    for (std::size_t i : rankByKeys(values, keyColumns))
+    for (std::size_t i : rankBy(values, sortColumn))
         labels.push_back(values[i][0]);
     return labels;
 }
 
-TEST(RankByKeys, SortFieldThenTheHigherLabel)
+TEST(RankBy, SortFieldThenTheHigherLabel)
 {
     // Columns: label, occurrences, score. 12.34 and 12.31 both show 012.3 and rank by the label.
     const std::vector<ValueTexts> values {
@@ -136,11 +136,11 @@ TEST(RankByKeys, SortFieldThenTheHigherLabel)
         { "04's", "00", "000.0" },
         { "05's", "00", "000.0" },
     };
-    EXPECT_EQ(ranked(values, { 1, 0, 2 }), (std::vector<std::string> { "02's", "03's", "01's", "05's", "04's" }));
-    EXPECT_EQ(ranked(values, { 2, 0, 1 }), (std::vector<std::string> { "03's", "01's", "02's", "05's", "04's" }));
+    EXPECT_EQ(ranked(values, 1), (std::vector<std::string> { "02's", "03's", "01's", "05's", "04's" }));
+    EXPECT_EQ(ranked(values, 2), (std::vector<std::string> { "03's", "01's", "02's", "05's", "04's" }));
 }
 
-TEST(RankByKeys, WideFiguresRankByValue)
+TEST(RankBy, WideFiguresRankByValue)
 {
     // Joined as plain text, 1012.5 would fall below 990.0 and 099.0; a six-character score is the highest.
     const std::vector<ValueTexts> values {
@@ -149,7 +149,7 @@ TEST(RankByKeys, WideFiguresRankByValue)
         { "03's", "099.0" },
         { "04's", "1000.0" },
     };
-    EXPECT_EQ(ranked(values, { 1, 0 }), (std::vector<std::string> { "02's", "04's", "01's", "03's" }));
+    EXPECT_EQ(ranked(values, 1), (std::vector<std::string> { "02's", "04's", "01's", "03's" }));
 }
 
 }
