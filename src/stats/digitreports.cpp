@@ -23,7 +23,7 @@ namespace {
     int shareColumn(int positions) { return positions + 2; }
     int scoreColumn(int positions) { return positions + 3; }
 
-    std::vector<ValueTexts> digitTexts(const EntryList& entries, int positions, int& entryTotal)
+    std::vector<ValueTexts> digitTexts(const EntryList& entries, int positions)
     {
         const std::vector<Field> fields = consecutiveFields(positions, 1);
         const Tally all(entries, kDigits, fields, positions);
@@ -31,7 +31,6 @@ namespace {
         columns.reserve(fields.size());
         for (const Field& field : fields)
             columns.emplace_back(entries, kDigits, std::span(&field, 1));
-        entryTotal = all.entries();
 
         std::vector<ValueTexts> texts(10);
         for (int digit = 0; digit <= 9; ++digit) {
@@ -92,8 +91,7 @@ namespace {
         if (sortOption < 0 || sortOption > scoreOption(positions))
             return {};
 
-        int entryTotal = 0;
-        const std::vector<ValueTexts> texts = digitTexts(entries, positions, entryTotal);
+        const std::vector<ValueTexts> texts = digitTexts(entries, positions);
 
         std::vector<std::size_t> order(texts.size());
         if (sortOption == 0) {
@@ -105,8 +103,8 @@ namespace {
             order = rankBy(texts, static_cast<std::size_t>(sortColumn));
         }
 
-        std::string report = reportHeader(std::string("Pick ") + std::to_string(positions) + " Statistics", entryTotal,
-            sortWords(sortOption, positions), columnHeader(positions), now);
+        std::string report = reportHeader(std::string("Pick ") + std::to_string(positions) + " Statistics",
+            entryCount(entries), sortWords(sortOption, positions), columnHeader(positions), now);
         report.reserve(report.size() + order.size() * 120);
         for (std::size_t place = 0; place < order.size(); ++place) {
             if (place > 0)

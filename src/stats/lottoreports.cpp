@@ -22,12 +22,11 @@ namespace {
                                           "      Score";
 
     // Index n - 1 holds the texts of number n.
-    std::vector<ValueTexts> numberTexts(const GameRow& matrix, const EntryList& entries, int& entryTotal)
+    std::vector<ValueTexts> numberTexts(const GameRow& matrix, const EntryList& entries)
     {
         const ValueRange range = numbersUpTo(matrix.top);
         const std::vector<Field> fields = consecutiveFields(matrix.picks, 2);
         const Tally tally(entries, range, fields);
-        entryTotal = tally.entries();
 
         std::vector<ValueTexts> texts;
         texts.reserve(static_cast<std::size_t>(matrix.top));
@@ -53,8 +52,7 @@ namespace {
     std::string lottoReport(
         const GameRow& matrix, const EntryList& entries, SortOption sortOption, const QDateTime& now)
     {
-        int entryTotal = 0;
-        const std::vector<ValueTexts> texts = numberTexts(matrix, entries, entryTotal);
+        const std::vector<ValueTexts> texts = numberTexts(matrix, entries);
 
         // The share follows the occurrences it is made of, so it never decides the occurrences order.
         std::vector<std::size_t> order(texts.size());
@@ -66,8 +64,8 @@ namespace {
         const char* sortWords = sortOption == kNumberOption ? "(Sorted by Number)"
             : sortOption == kOccurrencesOption              ? "(Sorted by Occurrences)"
                                                             : "(Sorted by Score)";
-        std::string report
-            = reportHeader(std::string(matrix.label) + " Statistics", entryTotal, sortWords, kColumnHeader, now);
+        std::string report = reportHeader(
+            std::string(matrix.label) + " Statistics", entryCount(entries), sortWords, kColumnHeader, now);
 
         // Places (or numbers) 1 to R run down the left column and the rest down the right one; for an odd
         // count the last row holds its left group alone.

@@ -54,12 +54,11 @@ namespace {
             + "Score";
     }
 
-    std::vector<ValueTexts> numberTexts(const EntryList& entries, int& entryTotal)
+    std::vector<ValueTexts> numberTexts(const EntryList& entries)
     {
         const std::vector<Field> fields = consecutiveFields(kMainNumbers, 2);
         const Tally numbers(entries, kNumbers, fields);
         const Tally balls(entries, kNumbers, std::span(&kBallField, 1));
-        entryTotal = numbers.entries();
 
         std::vector<ValueTexts> texts;
         texts.reserve(static_cast<std::size_t>(kNumbers.highest));
@@ -87,8 +86,7 @@ namespace {
 
     std::string powerReport(const EntryList& entries, const SortOrder& order, const QDateTime& now)
     {
-        int entryTotal = 0;
-        const std::vector<ValueTexts> texts = numberTexts(entries, entryTotal);
+        const std::vector<ValueTexts> texts = numberTexts(entries);
 
         std::vector<std::size_t> places(texts.size());
         if (order.sortColumn == kLabel)
@@ -96,7 +94,8 @@ namespace {
         else
             places = rankBy(texts, order.sortColumn);
 
-        std::string report = reportHeader("PowerBall Statistics", entryTotal, order.words, columnHeader(), now);
+        std::string report
+            = reportHeader("PowerBall Statistics", entryCount(entries), order.words, columnHeader(), now);
         // The order runs down the left column and on down the right one, which is one group shorter.
         const std::size_t rows = (places.size() + 1) / 2;
         report.reserve(report.size() + rows * 150 + 100);
