@@ -55,7 +55,6 @@ public:
     // drawings that hold it, the field count gives its share of all drawn values.
     Tally(const EntryList& entries, ValueRange range, std::span<const Field> fields, int perEntry = 1);
 
-    ValueRange range() const { return m_range; }
     int entries() const { return m_entries; }
     int occurrences(int value) const { return m_occurrences[index(value)]; }
     // The average position of the entries holding the value plus SumTo(occurrences): it grows fast with the
