@@ -16,6 +16,21 @@ namespace {
 
     QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
+    enum class Caller {
+        Tracker, // the compile button, a sort option, a Remove button
+        Wheeler, // the game's wheeler "Statistics" button, while its click is being handled
+    };
+
+    // Wheeler while the user's click on the family's wheeler "Statistics" button is being handled.
+    Caller callerKind(Family family)
+    {
+        const TrackerFamily& names = *trackerFamily(family);
+        platform::ChildWindow* wheeler = shell::findWindow(nameOf(names.wheelerWindow));
+        const auto* button
+            = wheeler ? wheeler->findChild<platform::PushButton*>(nameOf(names.wheelerStatsButton)) : nullptr;
+        return button && button->isPressed() ? Caller::Wheeler : Caller::Tracker;
+    }
+
     // Empties the list and loads the file anew. An open tracker window draws the list and records its saved
     // text as every load does; a closed one is not brought up, since its next opening loads the file itself.
     void reloadEntries(Family family, const GameRow& row)
@@ -27,15 +42,6 @@ namespace {
             readTrackerFile(row.file, *entryList(row));
     }
 
-}
-
-Caller callerKind(Family family)
-{
-    const TrackerFamily& names = *trackerFamily(family);
-    platform::ChildWindow* wheeler = shell::findWindow(nameOf(names.wheelerWindow));
-    const auto* button
-        = wheeler ? wheeler->findChild<platform::PushButton*>(nameOf(names.wheelerStatsButton)) : nullptr;
-    return button && button->isPressed() ? Caller::Wheeler : Caller::Tracker;
 }
 
 bool statsWindowOpen(Family family) { return shell::findWindow(nameOf(trackerFamily(family)->statsWindow)) != nullptr; }

@@ -6,14 +6,6 @@
 // the report in the game's statistics window.
 namespace tracker {
 
-enum class Caller {
-    Tracker, // the compile button, a sort option, a Remove button
-    Wheeler, // the game's wheeler "Statistics" button, while its click is being handled
-};
-
-// Wheeler while the user's click on the family's wheeler "Statistics" button is being handled.
-Caller callerKind(Family family);
-
 // Whether the family's statistics window is open; the tracker's compile button shows it as "Refresh Stats".
 bool statsWindowOpen(Family family);
 

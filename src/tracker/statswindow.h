@@ -22,7 +22,6 @@ class StatsWindow final : public platform::ChildWindow {
 public:
     explicit StatsWindow(Family family);
 
-    Family family() const { return m_family; }
     // The selected "Sort By" option, counted from 0 in the order the options are listed.
     int sortOption() const;
     // Replaces the report with the game's report in the selected order; any colouring goes with it.

@@ -4,16 +4,6 @@
 
 namespace tracker {
 
-namespace {
-
-    void readFields(platform::SequentialReader& reader, EntryList& list)
-    {
-        for (std::size_t k = 0; k < kMaxEntries && !reader.atEnd(); ++k)
-            list[k] = reader.readField();
-    }
-
-}
-
 LoadOutcome readTrackerFile(const std::string& path, EntryList& list)
 {
     if (!platform::fileExists(path))
@@ -21,15 +11,9 @@ LoadOutcome readTrackerFile(const std::string& path, EntryList& list)
     platform::SequentialReader reader;
     if (!reader.open(path))
         return LoadOutcome::NotOpened;
-    readFields(reader, list);
+    for (std::size_t k = 0; k < kMaxEntries && !reader.atEnd(); ++k)
+        list[k] = reader.readField();
     return LoadOutcome::Read;
-}
-
-void readTrackerText(std::string bytes, EntryList& list)
-{
-    platform::SequentialReader reader;
-    reader.openText(std::move(bytes));
-    readFields(reader, list);
 }
 
 std::vector<std::string> trackerLines(const EntryList& list)

@@ -19,8 +19,6 @@ enum class LoadOutcome {
 // Reads the file field by field into slots 0 to 74, up to its end. Only the slots read are written: a caller
 // that wants the list to mirror the file empties it first. A missing file is created empty.
 LoadOutcome readTrackerFile(const std::string& path, EntryList& list);
-// The same over bytes already in memory.
-void readTrackerText(std::string bytes, EntryList& list);
 
 // The lines a save writes: the slots up to the first empty one.
 std::vector<std::string> trackerLines(const EntryList& list);

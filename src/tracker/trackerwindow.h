@@ -21,8 +21,6 @@ class TrackerWindow final : public platform::ChildWindow {
 public:
     explicit TrackerWindow(Family family);
 
-    Family family() const { return m_family; }
-
     // Loads the file of the game or current matrix into its list, draws the list and records the saved text.
     void LoadFile();
     // Writes the list to its file; a failure is reported and leaves the old file as it was.

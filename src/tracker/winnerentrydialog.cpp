@@ -128,14 +128,9 @@ void WinnerEntryDialog::showEvent(QShowEvent* event)
 void WinnerEntryDialog::redrawList(const std::string* newEntry)
 {
     // The list belongs to the tracker window, which draws it; it is loaded unseen when it is not open.
-    auto* tracker
-        = shell::loadWindowAs<TrackerWindow>(QString::fromLatin1(tracker::trackerFamily(m_family)->trackerWindow));
-    if (tracker) {
+    if (auto* tracker
+        = shell::loadWindowAs<TrackerWindow>(QString::fromLatin1(tracker::trackerFamily(m_family)->trackerWindow)))
         tracker->ListWinners(newEntry);
-    } else if (newEntry) {
-        if (EntryList* list = tracker::currentList(m_family))
-            tracker::storeEntry(*list, *newEntry);
-    }
 }
 
 void WinnerEntryDialog::cmdStatEntryOK_Click()

@@ -408,11 +408,9 @@ TEST_F(FindHighlight, SearchesTheReportWhileItIsOpen)
     EXPECT_TRUE(child<platform::Option3D>(panel, "optHighlightStats")->value());
     EXPECT_TRUE(fakes.messages->shown.empty());
 
-    // The report must hold a word to find; whatever it says, a word of its own is found in it.
-    const QString text = report->text();
-    if (text.trimmed().isEmpty())
-        GTEST_SKIP() << "no Pick 3 report yet";
-    const QString word = text.section(QLatin1Char(' '), -1).trimmed();
+    // Whatever the report says, a word of its own is found in it.
+    const QString word = report->text().section(QLatin1Char(' '), -1).trimmed();
+    ASSERT_FALSE(word.isEmpty());
     search(panel, "rtxtPick3Find", word.left(8).toLatin1().constData());
     EXPECT_EQ(fakes.messages->shown.back().title, QStringLiteral("Pick 3 Find (Stats)"));
     EXPECT_EQ(platform::ChildWindow::mdiArea()->activeSubWindow(), stats->subWindow());
