@@ -1,5 +1,7 @@
 #include "entrylist.h"
 
+#include "families.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -56,24 +58,9 @@ const std::string& newestEntry(const EntryList& list) { return list[firstEmpty(l
 
 std::string& savedText(Family family)
 {
-    AppState& state = appState();
-    switch (family) {
-    case Family::Pick3:
-        return state.Pick3SavedText;
-    case Family::Pick4:
-        return state.Pick4SavedText;
-    case Family::PowerBall:
-        return state.PowerSavedText;
-    case Family::Pick5:
-        return state.Pick5SavedText;
-    case Family::Pick6:
-        return state.Pick6SavedText;
-    case Family::Keno:
-    case Family::Custom:
-        break;
-    }
-    assert(false && "Keno and Custom have no tracker");
-    return state.Pick3SavedText;
+    const TrackerFamily* names = trackerFamily(family);
+    assert(names && "Keno and Custom have no tracker");
+    return appState().*(names->savedText);
 }
 
 }

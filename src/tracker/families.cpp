@@ -8,16 +8,20 @@ namespace {
 
     constexpr std::array<TrackerFamily, 5> kFamilies { {
         { Family::Pick3, "Pick3", "Pick 3", "frmPick3Analyzer", "rtxtPick3Stats", "cmdPick3Hot", "frmPick3StatEntry",
-            "frmPick3PrintStats", "rtxtPick3PS", "frmPick3High", "frmPick3Wheel", "cmdPick3WheelStats" },
+            "frmPick3PrintStats", "rtxtPick3PS", "frmPick3High", "frmPick3Wheel", "cmdPick3WheelStats",
+            &AppState::Pick3SavedText },
         { Family::Pick4, "Pick4", "Pick 4", "frmPick4Stats", "rtxtPick4Stats", "cmdPick4Compile", "frmPick4StatEntry",
-            "frmPick4PrintStats", "rtxtPick4PS", "frmPick4High", "frmPick4Wheel", "cmdPick4WheelStats" },
+            "frmPick4PrintStats", "rtxtPick4PS", "frmPick4High", "frmPick4Wheel", "cmdPick4WheelStats",
+            &AppState::Pick4SavedText },
         { Family::PowerBall, "Power", "PowerBall", "frmPowerStats", "rtxtPowerStats", "cmdPowerCompile",
             "frmPowerStatEntry", "frmPowerPrintStats", "rtxtPowerPS", "frmPowerHigh", "frmPowerWheel",
-            "cmdPowerWheelStats" },
+            "cmdPowerWheelStats", &AppState::PowerSavedText },
         { Family::Pick5, "Pick5", "Pick 5", "frmPick5Stats", "rtxtPick5Stats", "cmdPick5Compile", "frmPick5StatEntry",
-            "frmPick5PrintStats", "rtxtPick5PS", "frmPick5High", "frmPick5Wheel", "cmdPick5WheelStats" },
+            "frmPick5PrintStats", "rtxtPick5PS", "frmPick5High", "frmPick5Wheel", "cmdPick5WheelStats",
+            &AppState::Pick5SavedText },
         { Family::Pick6, "Pick6", "Pick 6", "frmPick6Stats", "rtxtPick6Stats", "cmdPick6Compile", "frmPick6StatEntry",
-            "frmPick6PrintStats", "rtxtPick6PS", "frmPick6High", "frmPick6Wheel", "cmdPick6WheelStats" },
+            "frmPick6PrintStats", "rtxtPick6PS", "frmPick6High", "frmPick6Wheel", "cmdPick6WheelStats",
+            &AppState::Pick6SavedText },
     } };
 
 }

@@ -34,14 +34,7 @@ constexpr std::array<FindLayout, 5> kLayouts { {
 constexpr int kWidth = 4215;
 constexpr int kHelpContext = 16;
 
-const FindLayout& layoutOf(Family family)
-{
-    for (const FindLayout& layout : kLayouts) {
-        if (layout.family == family)
-            return layout;
-    }
-    return kLayouts[0];
-}
+const FindLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
 

@@ -90,14 +90,7 @@ constexpr int kHelpContext = 11;
 constexpr int kRemoveHelpContext = 1;
 constexpr int kBoxTop = 60;
 
-const StatsLayout& layoutOf(Family family)
-{
-    for (const StatsLayout& layout : kLayouts) {
-        if (layout.family == family)
-            return layout;
-    }
-    return kLayouts[0];
-}
+const StatsLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
 QString nameOf(const char* text) { return QString::fromLatin1(text); }
 

@@ -17,7 +17,6 @@
 #include <QMdiArea>
 
 #include <array>
-#include <cassert>
 
 struct TrackerLayout {
     Family family;
@@ -28,12 +27,10 @@ struct TrackerLayout {
     int dateLeft;
     int dateWidth;
     const char* newEntry;
-    const char* compile;
     const char* high;
     const char* clearAll;
     const char* restore;
     const char* save;
-    const char* list;
     const char* modified;
     const char* restoreHint;
 };
@@ -44,36 +41,24 @@ constexpr const char* kRestoreHint = "Restore & display the last SAVED entries";
 
 // The controls keep the names they have always had, the PowerBall window's "cmdPick6High" among them.
 constexpr std::array<TrackerLayout, 5> kLayouts { {
-    { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3Hot", "cmdPick3High",
-        "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "rtxtPick3Stats", "pnlPick3Modified",
+    { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3High",
+        "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "pnlPick3Modified",
         "Restore and display the last SAVED entries" },
-    { Family::Pick4, "Pick 4 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick4NewEntry", "cmdPick4Compile",
-        "cmdPick4High", "cmdPick4ClearAll", "cmdPick4RestoreStats", "cmdPick4Save", "rtxtPick4Stats",
-        "pnlPick4Modified", kRestoreHint },
-    { Family::PowerBall, "PowerBall Tracker", 9555, 8280, 8115, 3060, 2130, "cmdPowerNewEntry", "cmdPowerCompile",
-        "cmdPick6High", "cmdPowerClearAll", "cmdPowerRestoreStats", "cmdPowerSave", "rtxtPowerStats",
-        "pnlPowerModified", kRestoreHint },
-    { Family::Pick5, nullptr, 7935, 6660, 6495, 2280, 2070, "cmdPick5NewEntry", "cmdPick5Compile", "cmdPick5High",
-        "cmdPick5ClearAll", "cmdPick5RestoreStats", "cmdPick5Save", "rtxtPick5Stats", "pnlPick5Modified",
-        kRestoreHint },
-    { Family::Pick6, nullptr, 9075, 7800, 7635, 2820, 2130, "cmdPick6NewEntry", "cmdPick6Compile", "cmdPick6High",
-        "cmdPick6ClearAll", "cmdPick6RestoreStats", "cmdPick6Save", "rtxtPick6Stats", "pnlPick6Modified",
-        kRestoreHint },
+    { Family::Pick4, "Pick 4 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick4NewEntry", "cmdPick4High",
+        "cmdPick4ClearAll", "cmdPick4RestoreStats", "cmdPick4Save", "pnlPick4Modified", kRestoreHint },
+    { Family::PowerBall, "PowerBall Tracker", 9555, 8280, 8115, 3060, 2130, "cmdPowerNewEntry", "cmdPick6High",
+        "cmdPowerClearAll", "cmdPowerRestoreStats", "cmdPowerSave", "pnlPowerModified", kRestoreHint },
+    { Family::Pick5, nullptr, 7935, 6660, 6495, 2280, 2070, "cmdPick5NewEntry", "cmdPick5High", "cmdPick5ClearAll",
+        "cmdPick5RestoreStats", "cmdPick5Save", "pnlPick5Modified", kRestoreHint },
+    { Family::Pick6, nullptr, 9075, 7800, 7635, 2820, 2130, "cmdPick6NewEntry", "cmdPick6High", "cmdPick6ClearAll",
+        "cmdPick6RestoreStats", "cmdPick6Save", "pnlPick6Modified", kRestoreHint },
 } };
 
 constexpr int kHeight = 4335;
 constexpr int kHelpContext = 13;
 const QString kCompileCaption = QStringLiteral("Compile Stats");
 
-const TrackerLayout& layoutOf(Family family)
-{
-    for (const TrackerLayout& layout : kLayouts) {
-        if (layout.family == family)
-            return layout;
-    }
-    assert(false && "no tracker window for this family");
-    return kLayouts[0];
-}
+const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
 QString name(const char* text) { return QString::fromLatin1(text); }
 
@@ -86,6 +71,7 @@ TrackerWindow::TrackerWindow(Family family)
 {
     using platform::placeControl;
     using platform::PushButton;
+    const tracker::TrackerFamily& names = *tracker::trackerFamily(family);
     setSizeTwips(m_layout.width, kHeight);
     setFont(platform::windowFont(8.25, true));
     platform::setHelpContext(this, kHelpContext);
@@ -101,7 +87,7 @@ TrackerWindow::TrackerWindow(Family family)
         return b;
     };
     m_newEntry = button(m_layout.newEntry, QStringLiteral("Add/Remove"), 60);
-    m_compile = button(m_layout.compile, kCompileCaption, 600);
+    m_compile = button(names.compileButton, kCompileCaption, 600);
     m_high = button(m_layout.high, QStringLiteral("Find/Highlight"), 1140);
     auto* separator = new platform::Panel3D(this);
     placeControl(separator, QStringLiteral("SSPanel1"), x, 1980, 1215, 45);
@@ -109,8 +95,8 @@ TrackerWindow::TrackerWindow(Family family)
     m_restore = button(m_layout.restore, QStringLiteral("Restore All"), 2940);
     m_save = button(m_layout.save, QStringLiteral("Save"), 3480);
 
-    m_list = new platform::RichTextBox(name(m_layout.list), this);
-    placeControl(m_list, name(m_layout.list), 60, 60, m_layout.listWidth, 3855);
+    m_list = new platform::RichTextBox(name(names.trackerList), this);
+    placeControl(m_list, m_list->objectName(), 60, 60, m_layout.listWidth, 3855);
     m_list->setFont(platform::windowFont(8.25));
     // Save writes the entry list, never the box, so typing into the box could not be kept.
     m_list->setReadOnly(true);

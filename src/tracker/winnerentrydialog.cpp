@@ -38,14 +38,7 @@ constexpr std::array<EntryLayout, 5> kLayouts { {
 
 constexpr int kHelpContext = 1;
 
-const EntryLayout& layoutOf(Family family)
-{
-    for (const EntryLayout& layout : kLayouts) {
-        if (layout.family == family)
-            return layout;
-    }
-    return kLayouts[0];
-}
+const EntryLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
 }
 

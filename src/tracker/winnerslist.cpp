@@ -1,9 +1,10 @@
 #include "winnerslist.h"
 
+#include "families.h"
+
 #include "platform/format.h"
 
 #include <array>
-#include <cassert>
 
 namespace tracker {
 
@@ -25,15 +26,7 @@ namespace {
         { Family::PowerBall, "00-00-00-00-00 (00)", 46, { 10, 25, 23, 23, 23 }, { 1, 5, 5, 5, 5 } },
     } };
 
-    const ListLayout& layoutOf(Family family)
-    {
-        for (const ListLayout& layout : kLayouts) {
-            if (layout.family == family)
-                return layout;
-        }
-        assert(false && "no tracker for this family");
-        return kLayouts[0];
-    }
+    const ListLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
     constexpr std::array<const char*, 5> kHeaders { "1 to 15", "16 to 30", "31 to 45", "46 to 60", "61 to 75" };
     constexpr int kRows = 15;
