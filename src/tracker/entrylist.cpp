@@ -1,6 +1,7 @@
 #include "entrylist.h"
 
 #include "families.h"
+#include "stats/statistics.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,11 +21,9 @@ namespace {
 
 }
 
-int countEntries(const EntryList& list)
-{
-    return static_cast<int>(
-        std::count_if(list.begin(), list.begin() + kMaxEntries, [](const std::string& s) { return !s.empty(); }));
-}
+// The reports count the same slots that a list can fill.
+static_assert(stats::kReportSlots == kMaxEntries);
+int countEntries(const EntryList& list) { return stats::entryCount(list); }
 
 void makeRoom(EntryList& list)
 {
