@@ -4,12 +4,10 @@
 #include "gametable.h"
 #include "mainwindow.h"
 #include "sections.h"
-#include "windowregistry.h"
 
 #include "platform/controls.h"
 #include "platform/hints.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -83,8 +81,7 @@ namespace {
             "Has some of the best odds of winning. Also known as Pick 10 in some states" },
         { 3, 31, "Custom Setup", 4560, 540, 1335,
             "The Wheeler works w/ any Pick 5 thru 10 game & those w/ extra numbers. The generator will duplicate "
-            "nearly "
-            "any game" },
+            "nearly any game" },
     };
 
     constexpr int kHelpContext = 12;
@@ -231,9 +228,7 @@ void GamesMenu::loaded()
     MDIVaravoreziv* main = MDIVaravoreziv::instance();
     if (main)
         setTabColor(main->backColor());
-    const QSize outer = main ? main->frameGeometry().size() : QSize();
-    moveTwips(
-        (platform::toTwips(outer.width()) - widthTwips()) / 2, (platform::toTwips(outer.height()) - heightTwips()) / 2);
+    centreInMainWindow();
     setMainCaption(platform::kProgramTitle);
     if (main)
         main->enableGameMenuItems();
@@ -280,21 +275,15 @@ void GamesMenu::openSection(Section section)
         const int code = choice.code;
         if (section == Section::Tracker && !hasTracker(*gameByCode(code)))
             continue;
-        if (section == Section::Generator && code == Game::Custom) {
-            // The menu goes first, so the set-up stands alone; it opens the Custom generator itself. Nothing of
-            // this window is touched once the set-up has run.
+        // The Custom set-up stands alone, so the menu goes first there; nothing of this window is touched once
+        // the set-up has run. Everywhere else the section window opens first and reads the game while it opens.
+        const bool setUpFirst = section == Section::Generator && code == Game::Custom;
+        if (setUpFirst)
             closeWindow();
-            appState().GameChoice = static_cast<std::int16_t>(code);
-            openDialog(QString::fromLatin1(kCustomSetUp));
-            setMainToolbar(toolbarAfter(section, code));
-        } else {
-            // The section window reads the game while it opens.
-            appState().GameChoice = static_cast<std::int16_t>(code);
-            if (const char* name = sectionWindow(section, code))
-                showWindow(QString::fromLatin1(name));
+        appState().GameChoice = static_cast<std::int16_t>(code);
+        enterSection(section, code);
+        if (!setUpFirst)
             closeWindow();
-            setMainToolbar(toolbarAfter(section, code));
-        }
         break;
     }
     platform::showHint(QString());

@@ -19,19 +19,22 @@ namespace {
     void showSection(Section section)
     {
         CloseAllWindows();
-        const int code = appState().GameChoice;
-        const GameRow* row = gameByCode(code);
-        if (row && section == Section::Generator && row->family == Family::Custom) {
-            // The set-up opens the Custom generator itself; the buttons follow once it has closed.
-            openDialog(QString::fromLatin1(kCustomSetUp));
-            setMainToolbar(toolbarAfter(section, code));
-        } else if (const char* name = sectionWindow(section, code)) {
-            showWindow(QString::fromLatin1(name));
-            setMainToolbar(toolbarAfter(section, code));
-        }
+        enterSection(section, appState().GameChoice);
         setMainCaption(QString::fromLatin1(sectionCaption(section)));
     }
 
+}
+
+void enterSection(Section section, int code)
+{
+    if (section == Section::Generator && code == Game::Custom) {
+        // The buttons follow once the set-up has closed.
+        openDialog(QString::fromLatin1(kCustomSetUp));
+        setMainToolbar(toolbarAfter(section, code));
+    } else if (const char* name = sectionWindow(section, code)) {
+        showWindow(QString::fromLatin1(name));
+        setMainToolbar(toolbarAfter(section, code));
+    }
 }
 
 void ShowGeneratorSection() { showSection(Section::Generator); }

@@ -15,6 +15,10 @@ void ShowWheelerSection();
 void ShowOdds();
 void ShowGameMenu();
 
+// Opens the section's window of a game (for the Custom generator its set-up, which opens the generator itself),
+// then sets the toolbar. A game without that section opens nothing and leaves the toolbar as it is.
+void enterSection(Section section, int code);
+
 // Closes every window inside the main window, the most recently opened first. Only the windows open when it
 // starts are closed, even if closing one opens another.
 void CloseAllWindows();

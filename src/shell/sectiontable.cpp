@@ -65,10 +65,9 @@ ToolbarState toolbarAfter(Section section, int code)
     const GameRow* row = gameByCode(code);
     if (!row)
         return kToolbarOff;
-    const bool tracked = row->family != Family::Keno && row->family != Family::Custom;
     ToolbarState state;
     state.generator = section != Section::Generator;
-    state.tracker = section != Section::Tracker && tracked;
+    state.tracker = section != Section::Tracker && hasTracker(*row);
     state.wheeler = section != Section::Wheeler;
     state.odds = row->family != Family::Custom;
     state.games = true;
