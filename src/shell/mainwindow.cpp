@@ -217,10 +217,7 @@ void MDIVaravoreziv::MDIForm_Load()
     auto& settings = *platform::services().settings;
     AppState& state = appState();
     state.StatusBar = shell::readStatusBar(settings.value(shell::kStatusBarKey));
-    const bool shown = state.StatusBar == 1;
-    showStatusBar(shown);
-    m_statusOn->setChecked(shown);
-    m_statusOff->setChecked(!shown);
+    showStatusBar(state.StatusBar == 1);
 
     QString colour = settings.value(shell::kColorKey);
     if (colour.isEmpty()) {
@@ -286,7 +283,12 @@ void MDIVaravoreziv::setBackColor(const QColor& colour) { m_mdiArea->setBackgrou
 
 QString MDIVaravoreziv::statusLine() const { return m_statusLine->text(); }
 
-void MDIVaravoreziv::showStatusBar(bool shown) { statusBar()->setVisible(shown); }
+void MDIVaravoreziv::showStatusBar(bool shown)
+{
+    statusBar()->setVisible(shown);
+    m_statusOn->setChecked(shown);
+    m_statusOff->setChecked(!shown);
+}
 
 QAction* MDIVaravoreziv::toolbarButton(int index) const
 {
@@ -323,7 +325,6 @@ void MDIVaravoreziv::mnuConfigNormal_Click()
     shell::setLuckyNumberMode(false);
     if (platform::ChildWindow* lucky = shell::findWindow(QStringLiteral("frmLucky")))
         lucky->closeWindow();
-    followRandomMode(shell::luckyNumberMode());
 }
 
 void MDIVaravoreziv::mnuConfigNumber_Click()
@@ -350,16 +351,12 @@ void MDIVaravoreziv::changeColour()
 void MDIVaravoreziv::mnuStatusOn_Click()
 {
     showStatusBar(true);
-    m_statusOn->setChecked(true);
-    m_statusOff->setChecked(false);
     platform::services().settings->setValue(shell::kStatusBarKey, QStringLiteral("1"));
 }
 
 void MDIVaravoreziv::mnuStatusOff_Click()
 {
     showStatusBar(false);
-    m_statusOff->setChecked(true);
-    m_statusOn->setChecked(false);
     platform::services().settings->setValue(shell::kStatusBarKey, QStringLiteral("0"));
 }
 

@@ -74,6 +74,7 @@ private:
     void buildToolbar();
     QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
         void (MDIVaravoreziv::*handler)());
+    // Shows or hides the bar and checks the menu item that says which.
     void showStatusBar(bool shown);
     void setBackColor(const QColor& colour);
     void changeColour();

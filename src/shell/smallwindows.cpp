@@ -3,7 +3,6 @@
 #include "artwork.h"
 #include "farewell.h"
 #include "gamesmenu.h"
-#include "mainwindow.h"
 #include "windowregistry.h"
 
 #include "platform/controls.h"

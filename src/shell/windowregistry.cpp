@@ -22,8 +22,6 @@ namespace {
 
 void registerWindow(const QString& name, WindowFactory factory) { factories().insert(name, std::move(factory)); }
 
-bool isRegistered(const QString& name) { return factories().contains(name); }
-
 platform::ChildWindow* findWindow(const QString& name) { return platform::ChildWindow::findOpen(name); }
 
 platform::ChildWindow* loadWindow(const QString& name)

@@ -13,7 +13,6 @@ namespace shell {
 using WindowFactory = std::function<platform::ChildWindow*()>;
 
 void registerWindow(const QString& name, WindowFactory factory);
-bool isRegistered(const QString& name);
 
 // The open window of that name, or null. Never makes a window.
 platform::ChildWindow* findWindow(const QString& name);
