@@ -5,11 +5,13 @@
 #include "tracker/trackerwindows.h"
 
 #include "platform/services.h"
+#include "platform/textfile.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    platform::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
     QApplication::setWindowIcon(shell::programIcon());

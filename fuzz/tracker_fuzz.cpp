@@ -1,4 +1,5 @@
-// Any bytes as a tracker file: loading, the list text and saving must hold their shape and never crash.
+// Any bytes as a tracker file: loading, the list text and saving must hold their shape, never crash, and a
+// save must give back exactly the list it was made from.
 
 #include "shell/gametable.h"
 #include "tracker/entrycheck.h"
@@ -69,7 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EntryList list;
     require(tracker::readTrackerFile(path, list) == tracker::LoadOutcome::Read);
     require(list[kMaxEntries].empty());
-    require(tracker::countEntries(list) <= kMaxEntries);
+    // What is shown and counted is what a save writes: the entries stand without a gap.
+    const int count = tracker::countEntries(list);
+    require(count <= kMaxEntries);
+    require(std::all_of(list.begin(), list.begin() + count, [](const std::string& e) { return !e.empty(); }));
 
     const std::string text = tracker::winnersListText(game, list, QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9)));
     require(std::count(text.begin(), text.end(), '\n') >= 18);
@@ -80,10 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string expected;
     for (const std::string& line : tracker::trackerLines(list))
         expected += line + "\r\n";
-    require(fileBytes(path) == expected);
+    const std::string saved = fileBytes(path);
+    require(saved == expected);
 
+    // Save then load gives the same list, and saving that again the same bytes.
     EntryList again;
     require(tracker::readTrackerFile(path, again) == tracker::LoadOutcome::Read);
+    require(again == list);
+    require(tracker::writeTrackerFile(path, again));
+    require(fileBytes(path) == saved);
+
     tracker::makeRoom(again);
     tracker::storeEntry(again, "123");
     tracker::removeOldest(again);

@@ -1,29 +1,169 @@
 #include "textfile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
-bool SequentialReader::open(const std::string& path)
+namespace {
+
+    std::string reason(int code) { return std::strerror(code); }
+
+    void setError(std::string* error, const std::string& text)
+    {
+        if (error)
+            *error = text;
+    }
+
+    // Closes a descriptor when its owner goes out of scope, whichever way.
+    class Descriptor {
+    public:
+        explicit Descriptor(int fd)
+            : m_fd(fd)
+        {
+        }
+        ~Descriptor()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+
+        int get() const { return m_fd; }
+        // Closes now, so that a failure of the close itself can be reported.
+        bool close()
+        {
+            const int fd = m_fd;
+            m_fd = -1;
+            return ::close(fd) == 0;
+        }
+
+    private:
+        int m_fd;
+    };
+
+    // 0 once every byte is written, else the reason it stopped.
+    int writeAll(int fd, const std::string& bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return errno;
+            // A write that takes nothing without saying why is a full disk in all but name.
+            if (n == 0)
+                return ENOSPC;
+            done += static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
+
+    std::string folderOf(const std::string& path)
+    {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
+    }
+
+    // Where a save of `path` must write: the path itself, or the file a link leads to. Empty, with the
+    // reason in *error, when that is anything but a regular file or nothing at all.
+    std::string saveTarget(const std::string& path, struct stat& old, bool& exists, std::string* error)
+    {
+        exists = false;
+        struct stat link { };
+        if (::lstat(path.c_str(), &link) != 0) {
+            if (errno == ENOENT)
+                return path;
+            setError(error, reason(errno));
+            return {};
+        }
+        std::string target = path;
+        if (S_ISLNK(link.st_mode)) {
+            char* resolved = ::realpath(path.c_str(), nullptr);
+            if (!resolved) {
+                setError(error, errno == ENOENT ? "it is a link to nothing" : reason(errno));
+                return {};
+            }
+            target = resolved;
+            std::free(resolved);
+        }
+        if (::stat(target.c_str(), &old) != 0) {
+            setError(error, reason(errno));
+            return {};
+        }
+        if (!S_ISREG(old.st_mode)) {
+            setError(error, S_ISDIR(old.st_mode) ? reason(EISDIR) : "it is not a regular file");
+            return {};
+        }
+        // The owner took away the right to write it: renaming over it would get round that.
+        if (::access(target.c_str(), W_OK) != 0) {
+            setError(error, reason(errno));
+            return {};
+        }
+        exists = true;
+        return target;
+    }
+
+}
+
+SequentialReader::Opened SequentialReader::open(const std::string& path, std::string* error)
 {
     m_data.clear();
     m_pos = 0;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    m_data.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
+    // Not blocking: a pipe in the file's place must not hold the program until a writer comes.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int code = errno;
+        setError(error, reason(code));
+        return code == ENOENT ? Opened::Missing : Opened::Unreadable;
+    }
+    struct stat info { };
+    if (::fstat(fd.get(), &info) != 0) {
+        setError(error, reason(errno));
+        return Opened::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        setError(error, S_ISDIR(info.st_mode) ? reason(EISDIR) : "it is not a regular file");
+        return Opened::NotRegular;
+    }
+
+    // The size is only a hint (a file may grow while it is read); the cap is what bounds the reading.
+    std::string data;
+    data.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), kMaxBytes));
+    char chunk[1 << 16];
+    while (data.size() < kMaxBytes) {
+        const ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, kMaxBytes - data.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            setError(error, reason(errno));
+            return Opened::Unreadable;
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, static_cast<std::size_t>(n));
+    }
+    openText(std::move(data));
+    return Opened::Yes;
 }
 
 void SequentialReader::openText(std::string text)
 {
     m_data = std::move(text);
-    m_pos = 0;
+    m_pos = m_data.starts_with("\xEF\xBB\xBF") ? 3 : 0;
 }
 
 void SequentialReader::skipLineEnd()
@@ -69,32 +209,74 @@ std::string SequentialReader::readField()
     return field;
 }
 
+std::string fieldText(const std::string& field)
+{
+    if (field.find_first_of(",\r\n") != std::string::npos
+        || (!field.empty() && (field.front() == ' ' || field.front() == '\t' || field.front() == '"')))
+        return '"' + field + '"';
+    // A byte-order mark at the start of the file would be taken for the file's own and dropped; a leading
+    // blank, which the reader skips, keeps it in the field.
+    if (field.starts_with("\xEF\xBB\xBF"))
+        return ' ' + field;
+    return field;
+}
+
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString().toStdString();
+    struct stat old { };
+    bool exists = false;
+    const std::string target = saveTarget(path, old, exists, error);
+    if (target.empty())
         return false;
-    }
+
+    std::string bytes;
     for (const std::string& line : lines) {
-        file.write(line.data(), static_cast<qint64>(line.size()));
-        file.write("\r\n", 2);
+        bytes += line;
+        bytes += "\r\n";
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString().toStdString();
+
+    // The new text goes into a file beside the old one and takes its place in one step, so the old file is
+    // either whole or replaced by a whole new one. A fixed name means a save cut short leaves one stray file,
+    // which the next save clears, rather than one more each time.
+    const std::string temporary = target + ".saving";
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        setError(error, reason(errno));
         return false;
     }
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.get() < 0) {
+        setError(error, reason(errno));
+        return false;
+    }
+    auto fail = [&](int code) {
+        setError(error, reason(code));
+        if (fd.get() >= 0)
+            fd.close();
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    if (const int code = writeAll(fd.get(), bytes))
+        return fail(code);
+    if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        return fail(errno);
+    if (::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (!fd.close())
+        return fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail(errno);
+
+    // The new name is on the disk only once the folder is; a folder that cannot be synced changes nothing.
+    Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
     return true;
 }
 
-bool fileExists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
-
 bool createEmptyFile(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly);
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    return fd.get() >= 0 && fd.close();
 }
 
 std::optional<QDateTime> lastModified(const std::string& path)
@@ -107,5 +289,7 @@ std::optional<QDateTime> lastModified(const std::string& path)
         return std::nullopt;
     return when;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }

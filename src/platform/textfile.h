@@ -10,15 +10,24 @@
 namespace platform {
 
 // Reads a text file field by field: a field ends at a line end (CR LF, LF or CR) or at a comma, leading blanks
-// are skipped, a field in double quotes loses its quotes, and a blank line gives an empty field. The whole file
-// is read at open, so nothing stays open between events; a field longer than kMaxField keeps its first
-// kMaxField characters and the rest is skipped.
+// are skipped, a field in double quotes loses its quotes, and a blank line gives an empty field. A UTF-8
+// byte-order mark at the start is not part of the first field. At most kMaxBytes of the file are read, at open,
+// so nothing stays open between events and no file, however large, can hold the program up; a field longer
+// than kMaxField keeps its first kMaxField characters and the rest is skipped.
 class SequentialReader {
 public:
     static constexpr std::size_t kMaxField = 1024;
+    static constexpr std::size_t kMaxBytes = std::size_t { 8 } << 20;
 
-    // Fails when the file cannot be opened or read.
-    bool open(const std::string& path);
+    enum class Opened {
+        Yes,
+        Missing, // nothing of that name, or a link to nothing
+        NotRegular, // a folder, a pipe, a device: never read, since reading one may block or never end
+        Unreadable, // there, but it could not be opened or read
+    };
+
+    // On failure the reason goes into *error when given.
+    Opened open(const std::string& path, std::string* error = nullptr);
     // Reads from text instead of a file.
     void openText(std::string text);
 
@@ -33,13 +42,24 @@ private:
     std::size_t m_pos = 0;
 };
 
-// Writes lines, each ended by CR LF, replacing the file only once everything is written, so a failed write
-// leaves the old file as it was. On failure returns false and puts the reason into *error when given.
+// The text that SequentialReader reads back as `field`: the field itself, or in double quotes where a comma, a
+// line end, a leading blank or quote or a leading byte-order mark would otherwise change it. A field holding a
+// quote cannot be quoted; the reader never gives one that would need it.
+std::string fieldText(const std::string& field);
+
+// Writes lines, each ended by CR LF, in place of the file at `path`. Through a link the link's target is
+// written and the link kept. Only a regular file (or nothing) is ever replaced, and only once every byte is
+// on the disk: on any failure the old file stays exactly as it was, false is returned and the reason goes into
+// *error when given. A save cut short (the program killed mid-way) leaves a "<name>.saving" file beside the
+// target, which the next save of that file replaces.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
-bool fileExists(const std::string& path);
-// Creates an empty file; false when it cannot be created.
+// Creates an empty file where there is nothing of that name; false when it cannot be created.
 bool createEmptyFile(const std::string& path);
 std::optional<QDateTime> lastModified(const std::string& path);
+
+// A write past the user's file-size limit then fails with an error the save reports, instead of the system
+// ending the program.
+void ignoreFileSizeSignal();
 
 }

@@ -4,15 +4,25 @@
 
 namespace tracker {
 
-LoadOutcome readTrackerFile(const std::string& path, EntryList& list)
+LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::string* error)
 {
-    if (!platform::fileExists(path))
-        return platform::createEmptyFile(path) ? LoadOutcome::Created : LoadOutcome::NotCreated;
+    using Opened = platform::SequentialReader::Opened;
     platform::SequentialReader reader;
-    if (!reader.open(path))
-        return LoadOutcome::NotOpened;
-    for (std::size_t k = 0; k < kMaxEntries && !reader.atEnd(); ++k)
-        list[k] = reader.readField();
+    switch (reader.open(path, error)) {
+    case Opened::Missing:
+        return platform::createEmptyFile(path) ? LoadOutcome::Created : LoadOutcome::NotCreated;
+    case Opened::NotRegular:
+    case Opened::Unreadable:
+        return LoadOutcome::Unreadable;
+    case Opened::Yes:
+        break;
+    }
+    std::size_t k = 0;
+    while (k < kMaxEntries && !reader.atEnd()) {
+        std::string field = reader.readField();
+        if (!field.empty())
+            list[k++] = std::move(field);
+    }
     return LoadOutcome::Read;
 }
 
@@ -20,7 +30,7 @@ std::vector<std::string> trackerLines(const EntryList& list)
 {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < kMaxEntries && !list[k].empty(); ++k)
-        lines.push_back(list[k]);
+        lines.push_back(platform::fieldText(list[k]));
     return lines;
 }
 

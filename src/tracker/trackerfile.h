@@ -13,14 +13,17 @@ enum class LoadOutcome {
     Read, // the file was read (perhaps only in part)
     Created, // it was missing and now exists, empty
     NotCreated, // it was missing and could not be created
-    NotOpened, // it exists but could not be read
+    Unreadable, // something is there that could not be read: a file without the right to read it, a folder,
+                // a pipe or a device. The list is left alone, and nothing must be saved over it.
 };
 
-// Reads the file field by field into slots 0 to 74, up to its end. Only the slots read are written: a caller
-// that wants the list to mirror the file empties it first. A missing file is created empty.
-LoadOutcome readTrackerFile(const std::string& path, EntryList& list);
+// Reads the file field by field into slots 0 to 74, up to its end. Empty fields (blank lines) are passed over,
+// so the entries read stand without a gap and what is shown is what a save writes back. Only the slots read
+// are written: a caller that wants the list to mirror the file empties it first. A missing file is created
+// empty. Why a file could not be read goes into *error when given.
+LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::string* error = nullptr);
 
-// The lines a save writes: the slots up to the first empty one.
+// The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const EntryList& list);
 // Replaces the file with the list. The old file stays as it was unless the whole new one could be written;
 // on failure the reason goes into *error.

@@ -1,11 +1,14 @@
 #include "platform/textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -43,6 +46,11 @@ TEST(SequentialReader, FieldConventions)
         { "unclosed quote", "\"12", { "12" } },
         { "blank line gives empty field", "123\r\n\r\n045\r\n", { "123", "", "045" } },
         { "empty file", "", {} },
+        { "byte-order mark skipped",
+            "\xEF\xBB\xBF"
+            "123\r\n",
+            { "123" } },
+        { "mark only at the start", "1\xEF\xBB\xBF\r\n", { "1\xEF\xBB\xBF" } },
         { "nul and high bytes",
             std::string("1\0"
                         "2\xff\r\n",
@@ -75,6 +83,21 @@ TEST(SequentialReader, ReadsEightyLinesOneByOne)
     EXPECT_EQ(fields.back(), "179");
 }
 
+TEST(TextFile, FieldTextReadsBackAsTheField)
+{
+    const Fields fields = { "\xEF\xBB\xBF"
+                            "1\"",
+        "123",
+        "\xEF\xBB\xBF"
+        "1,2",
+        "1,2", "a\r\nb", "\r", " lead", "\ttab", "in\"side", "trail ", "x\n" };
+    std::string text;
+    for (const std::string& field : fields)
+        text += platform::fieldText(field) + "\r\n";
+    EXPECT_EQ(readAll(text), fields);
+    EXPECT_EQ(platform::fieldText("010203040506"), "010203040506") << "entries are written as they stand";
+}
+
 TEST(TextFile, WritesCrLfLinesAndReadsThemBack)
 {
     QTemporaryDir dir;
@@ -88,7 +111,7 @@ TEST(TextFile, WritesCrLfLinesAndReadsThemBack)
     file.close();
 
     SequentialReader reader;
-    ASSERT_TRUE(reader.open(path));
+    ASSERT_EQ(reader.open(path), SequentialReader::Opened::Yes);
     EXPECT_EQ(reader.readField(), "123");
     EXPECT_EQ(reader.readField(), "045");
     EXPECT_TRUE(reader.atEnd());
@@ -98,13 +121,37 @@ TEST(TextFile, WritesCrLfLinesAndReadsThemBack)
     EXPECT_TRUE(platform::lastModified(path).has_value());
 }
 
+TEST(TextFile, SaveWritesALinksTargetKeepsItsModeAndClearsALeftover)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("kept/Pick3.tvx"));
+    const QString link = dir.filePath(QStringLiteral("Pick3.tvx"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    ASSERT_TRUE(platform::writeLines(target.toStdString(), { "111" }));
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(target, link));
+    // What a save cut short between writing and renaming leaves behind.
+    ASSERT_TRUE(platform::writeLines((target + QStringLiteral(".saving")).toStdString(), { "half" }));
+
+    ASSERT_TRUE(platform::writeLines(link.toStdString(), { "123", "045" }));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("123\r\n045\r\n"));
+    struct stat info { };
+    ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("Pick3.tvx") });
+}
+
 TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
 {
     QTemporaryDir dir;
     const std::string missing = dir.filePath(QStringLiteral("none.tvx")).toStdString();
     SequentialReader reader;
-    EXPECT_FALSE(reader.open(missing));
-    EXPECT_FALSE(platform::fileExists(missing));
+    EXPECT_EQ(reader.open(missing), SequentialReader::Opened::Missing);
     EXPECT_FALSE(platform::lastModified(missing).has_value());
 
     // A folder stands where the file should be: the write fails and says so.
@@ -115,6 +162,7 @@ TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
 
     EXPECT_TRUE(platform::createEmptyFile(missing));
     EXPECT_EQ(QFile(QString::fromStdString(missing)).size(), 0);
+    EXPECT_FALSE(platform::createEmptyFile(missing)) << "only where there is nothing";
     EXPECT_FALSE(platform::createEmptyFile(dir.filePath(QStringLiteral("no/such/folder.tvx")).toStdString()));
 }
 

@@ -5,8 +5,13 @@
 #include "platform/textfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +73,12 @@ TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
     } const cases[] = {
         { "comma splits a line", "123,456\r\n789\r\n", entries({ "123", "456", "789" }) },
         { "quotes are dropped", "\"12,3\"\r\n045\r\n", entries({ "12,3", "045" }) },
-        { "blank line leaves a gap", "123\r\n\r\n045\r\n", entries({ "123", "", "045" }) },
+        { "blank lines are passed over", "\r\n123\r\n\r\n  \r\n045\r\n\r\n", entries({ "123", "045" }) },
+        { "so are empty fields", "123,,\"\",045\r\n", entries({ "123", "045" }) },
+        { "byte-order mark",
+            "\xEF\xBB\xBF"
+            "123\r\n045\r\n",
+            entries({ "123", "045" }) },
         { "last line without line end", "123\r\n045", entries({ "123", "045" }) },
         { "line feeds alone", "123\n045\n", entries({ "123", "045" }) },
     };
@@ -123,11 +133,94 @@ TEST_F(TrackerFile, FailedSaveSaysWhyAndLeavesTheFileAlone)
     EXPECT_TRUE(QFileInfo(QStringLiteral("Pick649.tvx")).isDir());
 
     EntryList list = entries({ "keep" });
-    EXPECT_EQ(readTrackerFile("Pick649.tvx", list), LoadOutcome::NotOpened);
+    EXPECT_EQ(readTrackerFile("Pick649.tvx", list), LoadOutcome::Unreadable);
     EXPECT_EQ(list, entries({ "keep" }));
 
     EXPECT_EQ(readTrackerFile("no-such-folder/Pick3.tvx", list), LoadOutcome::NotCreated);
     EXPECT_EQ(list, entries({ "keep" }));
+}
+
+}
+
+namespace {
+
+using namespace tracker;
+
+class TrackerFileOpen : public tracker_testing::InTempFolder { };
+
+// Whatever stands in a tracker file's place, opening it never blocks, never reads without end and never takes
+// something that is not a file for an empty list that may be saved over.
+TEST_F(TrackerFileOpen, SpecialFilesAreUnreadableAtOnce)
+{
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } const cases[] = {
+        { "folder", [] { QDir().mkdir(QStringLiteral("Pick649.tvx")); } },
+        { "pipe", [] { ::mkfifo("Pick649.tvx", 0600); } },
+        { "link to a pipe", [] { QFile::link(QStringLiteral("fifo"), QStringLiteral("Pick649.tvx")); } },
+        { "link to an endless device",
+            [] { QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("Pick649.tvx")); } },
+        { "without the right to read",
+            [] {
+                QFile file(QStringLiteral("Pick649.tvx"));
+                file.open(QIODevice::WriteOnly);
+                file.write("010203040506\r\n");
+                file.setPermissions(QFileDevice::WriteOwner);
+            } },
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "without the right to read" && ::geteuid() == 0)
+            continue; // root reads every file
+        c.make();
+        QElapsedTimer clock;
+        clock.start();
+        EntryList list = entries({ "keep" });
+        std::string error;
+        EXPECT_EQ(readTrackerFile("Pick649.tvx", list, &error), LoadOutcome::Unreadable) << c.name;
+        EXPECT_LT(clock.elapsed(), 2000) << c.name;
+        EXPECT_EQ(list, entries({ "keep" })) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        QFile::setPermissions(QStringLiteral("Pick649.tvx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(QStringLiteral("Pick649.tvx"));
+        QDir().rmdir(QStringLiteral("Pick649.tvx"));
+    }
+}
+
+TEST_F(TrackerFileOpen, AHugeFileReadsOnlyWhatTheListHolds)
+{
+    {
+        QFile file(QStringLiteral("Pick3.tvx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("123\r\n");
+        ASSERT_TRUE(file.resize(qint64 { 4 } << 30)); // a hole of zeros, taking no room on the disk
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EntryList list;
+    EXPECT_EQ(readTrackerFile("Pick3.tvx", list), LoadOutcome::Read);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(list[0], "123");
+    EXPECT_EQ(list[1].size(), platform::SequentialReader::kMaxField);
+    EXPECT_EQ(countEntries(list), 2);
+}
+
+TEST_F(TrackerFileOpen, WhatTheProgramWroteReadsAndSavesToTheSameBytes)
+{
+    const EntryList lists[] = {
+        entries({ "123", "045" }),
+        entries({ "010203040506", "1,2", " lead", "line\r\nend", "x\"y" }),
+    };
+    for (const EntryList& list : lists) {
+        ASSERT_TRUE(writeTrackerFile("Pick649.tvx", list));
+        const QByteArray first = fileBytes("Pick649.tvx");
+        EntryList back;
+        ASSERT_EQ(readTrackerFile("Pick649.tvx", back), LoadOutcome::Read);
+        EXPECT_EQ(back, list);
+        ASSERT_TRUE(writeTrackerFile("Pick649.tvx", back));
+        EXPECT_EQ(fileBytes("Pick649.tvx"), first);
+    }
 }
 
 }
