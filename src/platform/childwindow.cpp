@@ -150,17 +150,15 @@ void ChildWindow::showChild()
     setFocus();
 }
 
-void ChildWindow::closeWindow()
-{
-    if (m_subWindow)
-        m_subWindow->close();
-    else
-        close();
-}
+bool ChildWindow::closeWindow() { return m_subWindow ? m_subWindow->close() : close(); }
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_subWindow && event->type() == QEvent::Close && !m_unloaded) {
+        if (!queryUnload()) {
+            event->ignore();
+            return true;
+        }
         m_unloaded = true;
         auto& windows = registry();
         windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());

@@ -58,13 +58,17 @@ public:
     // Creates the window's frame without showing it, so it can be filled and placed first.
     void load();
     bool isLoaded() const { return m_subWindow != nullptr; }
-    void closeWindow();
+    // False when the window chose to stay open.
+    bool closeWindow();
     QMdiSubWindow* subWindow() const { return m_subWindow; }
 
 signals:
     void closed();
 
 protected:
+    // Asked before the window closes; a window that returns false stays open, and so does everything
+    // whose closing waits on it. For a window that would otherwise lose what the user typed.
+    virtual bool queryUnload() { return true; }
     // Runs as the window closes; the place for a window's own unload steps.
     virtual void unload() { }
     // Runs once the frame exists, before the window is first shown.

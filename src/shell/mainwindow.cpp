@@ -246,8 +246,19 @@ void MDIVaravoreziv::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A closing window's question is still open: that closing decides.
+    if (m_closingWindows) {
+        event->ignore();
+        return;
+    }
+    m_closingWindows = true;
+    const bool closed = shell::CloseAllWindows();
+    m_closingWindows = false;
+    if (!closed) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
-    shell::CloseAllWindows();
     MDIForm_Unload();
     event->accept();
 }

@@ -92,4 +92,5 @@ private:
     std::array<QAction*, 6> m_waitForGamesMenu {};
     ColourChooser m_chooseColour;
     bool m_closing = false;
+    bool m_closingWindows = false;
 };

@@ -18,7 +18,8 @@ namespace {
 
     void showSection(Section section)
     {
-        CloseAllWindows();
+        if (!CloseAllWindows())
+            return;
         enterSection(section, appState().GameChoice);
         setMainCaption(QString::fromLatin1(sectionCaption(section)));
     }
@@ -51,13 +52,14 @@ void ShowOdds()
 
 void ShowGameMenu()
 {
-    CloseAllWindows();
+    if (!CloseAllWindows())
+        return;
     showWindow(QStringLiteral("frmOpeningChoices"));
     setMainToolbar(kToolbarOff);
     setMainCaption(platform::kProgramTitle);
 }
 
-void CloseAllWindows()
+bool CloseAllWindows()
 {
     std::vector<QPointer<platform::ChildWindow>> open;
     for (platform::ChildWindow* window : platform::ChildWindow::openWindows())
@@ -65,9 +67,10 @@ void CloseAllWindows()
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         // One closing may already have closed another.
         const auto still = platform::ChildWindow::openWindows();
-        if (*it && std::find(still.begin(), still.end(), it->data()) != still.end())
-            (*it)->closeWindow();
+        if (*it && std::find(still.begin(), still.end(), it->data()) != still.end() && !(*it)->closeWindow())
+            return false;
     }
+    return true;
 }
 
 void setMainCaption(const QString& caption)

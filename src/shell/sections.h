@@ -20,8 +20,9 @@ void ShowGameMenu();
 void enterSection(Section section, int code);
 
 // Closes every window inside the main window, the most recently opened first. Only the windows open when it
-// starts are closed, even if closing one opens another.
-void CloseAllWindows();
+// starts are closed, even if closing one opens another. Stops at a window that stays open (a tracker whose
+// changes could not be saved) and returns false; the caller then goes no further either.
+bool CloseAllWindows();
 
 // The main window's title and toolbar, where there is a main window.
 void setMainCaption(const QString& caption);

@@ -154,16 +154,20 @@ void TrackerWindow::Form_Load()
     showFileDate();
 }
 
+// Asks about unsaved changes before the window goes. A save that fails keeps the window open with its list,
+// so the typed winners are not lost with it.
+bool TrackerWindow::queryUnload()
+{
+    if (tracker::savedText(m_family) == listText())
+        return true;
+    const auto answer = platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
+        platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking"));
+    return answer != platform::MsgAnswer::Yes || SaveFile(true);
+}
+
 void TrackerWindow::Form_Unload()
 {
-    std::string& saved = tracker::savedText(m_family);
-    if (saved != listText()) {
-        const auto answer = platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
-            platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking"));
-        if (answer == platform::MsgAnswer::Yes)
-            SaveFile();
-    }
-    saved.clear();
+    tracker::savedText(m_family).clear();
     platform::showHint(QString());
 }
 
@@ -172,23 +176,42 @@ void TrackerWindow::LoadFile()
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return;
-    // Every failure of the load is silent: whatever could be read is shown.
-    tracker::readTrackerFile(row->file, *tracker::currentList(m_family));
+    // A missing file is made anew without a word, and one that cannot be made leaves the list as it is. A file
+    // that is there but cannot be read is said so, since its winners are not in the list and must not be
+    // saved over.
+    std::string error;
+    m_fileUnreadable = tracker::readTrackerFile(row->file, *tracker::currentList(m_family), &error)
+        == tracker::LoadOutcome::Unreadable;
+    if (m_fileUnreadable) {
+        platform::msgBox(QStringLiteral("The past winners in \"%1\" could not be read (%2). The Tracker starts with an "
+                                        "empty list, and Save will leave that file as it is.")
+                             .arg(name(row->file), QString::fromStdString(error)),
+            platform::MsgStyle::Exclamation);
+    }
     ListWinners();
     tracker::savedText(m_family) = listText();
 }
 
-bool TrackerWindow::SaveFile()
+bool TrackerWindow::SaveFile(bool closing)
 {
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return false;
+    QString failure;
     std::string error;
-    if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error))
+    if (m_fileUnreadable) {
+        failure = QStringLiteral("The winners were not saved: \"%1\" could not be read when the Tracker opened, and "
+                                 "saving would replace the winners stored in it. The file was left as it was.")
+                      .arg(name(row->file));
+    } else if (!tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error)) {
+        failure = QStringLiteral("The winners could not be saved to \"%1\" (%2). The file was left as it was.")
+                      .arg(name(row->file), QString::fromStdString(error));
+    } else {
         return true;
-    platform::msgBox(QStringLiteral("The winners could not be saved to \"%1\" (%2). The file was left as it was.")
-                         .arg(name(row->file), QString::fromStdString(error)),
-        platform::MsgStyle::Exclamation);
+    }
+    if (closing)
+        failure += QStringLiteral(" The Tracker stays open so that nothing is lost.");
+    platform::msgBox(failure, platform::MsgStyle::Exclamation);
     return false;
 }
 

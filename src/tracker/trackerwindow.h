@@ -23,8 +23,9 @@ public:
 
     // Loads the file of the game or current matrix into its list, draws the list and records the saved text.
     void LoadFile();
-    // Writes the list to its file; a failure is reported and leaves the old file as it was.
-    bool SaveFile();
+    // Writes the list to its file; a failure is reported and leaves the old file as it was. A file that
+    // could not be read at the last load is never written over: its winners were never shown.
+    bool SaveFile(bool closing = false);
     // Stores a newly typed winner when one is given, then draws the list text anew.
     void ListWinners(const std::string* newEntry = nullptr);
 
@@ -43,6 +44,7 @@ public slots:
 
 protected:
     void loaded() override;
+    bool queryUnload() override;
     void unload() override;
 
 private:
@@ -60,4 +62,5 @@ private:
     platform::PushButton* m_save;
     platform::RichTextBox* m_list;
     platform::Panel3D* m_modified;
+    bool m_fileUnreadable = false;
 };

@@ -1,4 +1,6 @@
 #include "platform/hints.h"
+#include "platform/textfile.h"
+#include "shell/sections.h"
 #include "tracker/entrylist.h"
 #include "tracker/winnerentrydialog.h"
 #include "trackerfixture.h"
@@ -7,6 +9,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -164,44 +174,189 @@ TEST_F(TrackerWindowTest, RestoreAllBringsBackTheFile)
     EXPECT_TRUE(fakes.messages->shown.empty());
 }
 
-TEST_F(TrackerWindowTest, FailedSaveIsReportedAndClosingStillAsks)
+// What stands at a path, so a test can tell that a failed save left it exactly as it was.
+QString whatIsAt(const QString& path)
 {
-    // A folder where the file goes makes every save fail, for root as well.
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Pick649.tvx")));
-    TrackerWindow* window = open(13);
-    auto* date = child<platform::Panel3D>(window, "pnlPick6Modified");
-    const QString dateBefore = date->caption();
-    withEntryDialog(
-        window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
-
-    click(window, "cmdPick6Save");
-    ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Exclamation);
-    EXPECT_TRUE(fakes.messages->shown[0].prompt.contains(QStringLiteral("\"Pick649.tvx\"")));
-    EXPECT_EQ(date->caption(), dateBefore);
-    EXPECT_NE(appState().Pick6SavedText, listOf(window, "rtxtPick6Stats").toStdString());
-
-    fakes.messages->answer(MsgAnswer::Yes);
-    window->closeWindow();
-    ASSERT_EQ(fakes.messages->shown.size(), 3u) << "the question, then the failure again";
-    EXPECT_EQ(fakes.messages->shown[1].title, QStringLiteral("Just Checking"));
-    EXPECT_TRUE(fakes.messages->shown[2].prompt.contains(QStringLiteral("\"Pick649.tvx\"")));
-    EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick6Stats")), nullptr);
-    EXPECT_TRUE(QFileInfo(QStringLiteral("Pick649.tvx")).isDir());
+    const QFileInfo info(path);
+    QString what = info.isSymLink() ? QStringLiteral("link to ") : QString();
+    struct stat node { };
+    if (::stat(path.toLocal8Bit().constData(), &node) != 0)
+        return what + QStringLiteral("nothing");
+    if (S_ISDIR(node.st_mode))
+        return what + QStringLiteral("folder");
+    if (!S_ISREG(node.st_mode))
+        return what + QStringLiteral("node");
+    QFile file(path);
+    return what + (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("?"));
 }
 
-TEST_F(TrackerWindowTest, ReadOnlyFileKeepsItsContentWhenTheSaveFails)
+// Sets or clears the file's immutable flag; false where the file system or the user cannot.
+bool setImmutable(const char* path, bool on)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+void limitFileSize(rlim_t bytes)
+{
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Every way a save can fail, for root as well: each leaves what was there as it was, says so naming the file,
+// and claims nothing, so the date stays, and closing still asks.
+TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
+{
+    platform::ignoreFileSizeSignal();
+    const QString file = QStringLiteral("Pick3.tvx");
+    struct Case {
+        const char* name;
+        std::function<bool()> arm; // false: this user cannot set the case up here
+        std::function<void()> disarm; // undoes what would stop the clean-up or the next case
+    } const cases[] = {
+        { "file-size limit 0",
+            [] {
+                limitFileSize(0);
+                return true;
+            },
+            [] { limitFileSize(RLIM_INFINITY); } },
+        { "file-size limit 20 bytes",
+            [] {
+                limitFileSize(20);
+                return true;
+            },
+            [] { limitFileSize(RLIM_INFINITY); } },
+        { "file that may not change",
+            [] {
+                if (::geteuid() == 0)
+                    return setImmutable("Pick3.tvx", true);
+                return QFile::setPermissions(QStringLiteral("Pick3.tvx"), QFileDevice::ReadOwner);
+            },
+            [] {
+                setImmutable("Pick3.tvx", false);
+                QFile::setPermissions(QStringLiteral("Pick3.tvx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            } },
+        { "folder in the file's place",
+            [] { return QFile::remove(QStringLiteral("Pick3.tvx")) && QDir().mkdir(QStringLiteral("Pick3.tvx")); },
+            [] {} },
+        { "link to a device node",
+            [] {
+                const bool made = ::mknod("node", S_IFCHR | 0600, makedev(1, 3)) == 0 || ::mkfifo("node", 0600) == 0;
+                return made && QFile::remove(QStringLiteral("Pick3.tvx"))
+                    && QFile::link(QStringLiteral("node"), QStringLiteral("Pick3.tvx"));
+            },
+            [] {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messages->shown.clear();
+        writeFile("Pick3.tvx", "123\r\n");
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime(QDate(1996, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
+        old.close();
+        TrackerWindow* window = open(Game::Pick3);
+        for (const std::string entry : { "456", "789", "012", "345", "678", "901" })
+            window->ListWinners(&entry);
+        const QString date = child<platform::Panel3D>(window, "pnlPick3Modified")->caption();
+        const std::string saved = appState().Pick3SavedText;
+
+        const auto cleanUp = [&] {
+            QFile::remove(file);
+            QDir().rmdir(file);
+            QFile::remove(QStringLiteral("node"));
+        };
+        if (!c.arm()) {
+            c.disarm();
+            window->closeWindow();
+            cleanUp();
+            continue;
+        }
+        const QString before = whatIsAt(file);
+        click(window, "cmdPick3Save");
+        c.disarm();
+
+        EXPECT_EQ(whatIsAt(file), before);
+        ASSERT_EQ(fakes.messages->shown.size(), 1u);
+        EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Exclamation);
+        EXPECT_TRUE(fakes.messages->shown[0].prompt.contains(QStringLiteral("\"Pick3.tvx\"")));
+        EXPECT_EQ(child<platform::Panel3D>(window, "pnlPick3Modified")->caption(), date);
+        EXPECT_EQ(appState().Pick3SavedText, saved);
+        QStringList left = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        left.removeAll(QStringLiteral("node"));
+        left.removeAll(file);
+        EXPECT_TRUE(left.isEmpty()) << "half-written files left behind: " << left.join(u' ').toStdString();
+
+        window->closeWindow(); // No to the question
+        EXPECT_EQ(questions(), 1);
+        EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")), nullptr);
+        cleanUp();
+    }
+}
+
+TEST_F(TrackerWindowTest, ClosingAfterAFailedSaveKeepsTheTrackerOpen)
+{
     writeFile("Pick649.tvx", "010203040506\r\n");
-    QFile::setPermissions(QStringLiteral("Pick649.tvx"), QFileDevice::ReadOwner);
     TrackerWindow* window = open(13);
+    withEntryDialog(
+        window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
+    const QString list = listOf(window, "rtxtPick6Stats");
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Pick649.tvx")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Pick649.tvx")));
+
+    // Closing one window and closing all of them (a section switch, the games menu, Exit) stop alike.
     fakes.messages->answer(MsgAnswer::Yes);
-    click(window, "cmdPick6ClearAll");
+    EXPECT_FALSE(window->closeWindow());
+    fakes.messages->answer(MsgAnswer::Yes);
+    EXPECT_FALSE(shell::CloseAllWindows());
+    ASSERT_EQ(shell::findWindow(QStringLiteral("frmPick6Stats")), window);
+    EXPECT_EQ(listOf(window, "rtxtPick6Stats"), list);
+    ASSERT_EQ(fakes.messages->shown.size(), 4u);
+    EXPECT_TRUE(fakes.messages->shown[1].prompt.endsWith(
+        QStringLiteral("The file was left as it was. The Tracker stays open so that nothing is lost.")));
+
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("Pick649.tvx")));
+    fakes.messages->answer(MsgAnswer::Yes);
+    EXPECT_TRUE(shell::CloseAllWindows());
+    EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n010203040549\r\n"));
+}
+
+TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
+{
+    ASSERT_EQ(::mkfifo("Pick649.tvx", 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    TrackerWindow* window = open(13);
+    EXPECT_LT(clock.elapsed(), 2000);
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages->shown[0].prompt.startsWith(
+        QStringLiteral("The past winners in \"Pick649.tvx\" could not be read (")));
+
+    const std::string entry = "010203040506";
+    window->ListWinners(&entry);
     click(window, "cmdPick6Save");
-    EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n"));
-    EXPECT_EQ(fakes.messages->shown.back().style, MsgStyle::Exclamation);
+    ASSERT_EQ(fakes.messages->shown.size(), 2u);
+    EXPECT_TRUE(fakes.messages->shown[1].prompt.contains(QStringLiteral("could not be read when the Tracker opened")));
+    EXPECT_EQ(whatIsAt(QStringLiteral("Pick649.tvx")), QStringLiteral("node"));
+
+    // Once the file can be read, Restore All reads it and Save may write it again.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Pick649.tvx")));
+    writeFile("Pick649.tvx", "010203040506\r\n\r\n111213141516\r\n");
+    click(window, "cmdPick6RestoreStats");
+    click(window, "cmdPick6Save");
+    EXPECT_EQ(fakes.messages->shown.size(), 2u);
+    EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n111213141516\r\n")) << "the blank line alone goes";
+    window->closeWindow();
+    EXPECT_EQ(questions(), 0);
 }
 
 TEST_F(TrackerWindowTest, OpensWhereNoFileCanBeMade)
