@@ -1,11 +1,12 @@
-#include "generators/registration.h"
-#include "shell/artwork.h"
-#include "shell/helpwindow.h"
-#include "shell/mainwindow.h"
-#include "tracker/trackerwindows.h"
+#include "generators/ui/registration.h"
+#include "shell/ui/artwork.h"
+#include "shell/ui/helpwindow.h"
+#include "shell/ui/mainwindow.h"
+#include "tracker/ui/trackerwindows.h"
 
 #include "platform/services.h"
 #include "platform/textfile.h"
+#include "platform/ui/widgetservices.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     platform::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
+    platform::installWidgetServices();
     QApplication::setWindowIcon(shell::programIcon());
     platform::services().help = std::make_unique<shell::ProgramHelp>();
 

@@ -1,5 +1,5 @@
+#include "core/gametable.h"
 #include "generators/selections.h"
-#include "shell/gametable.h"
 
 #include <benchmark/benchmark.h>
 

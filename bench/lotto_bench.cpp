@@ -1,5 +1,5 @@
+#include "core/gametable.h"
 #include "ratio.h"
-#include "shell/gametable.h"
 #include "stats/lottoreports.h"
 
 #include <QDateTime>

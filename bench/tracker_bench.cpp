@@ -1,4 +1,4 @@
-#include "shell/gametable.h"
+#include "core/gametable.h"
 #include "tracker/trackerfile.h"
 #include "tracker/winnerslist.h"
 

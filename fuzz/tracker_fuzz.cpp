@@ -1,7 +1,7 @@
 // Any bytes as a tracker file: loading, the list text and saving must hold their shape, never crash, and a
 // save must give back exactly the list it was made from.
 
-#include "shell/gametable.h"
+#include "core/gametable.h"
 #include "tracker/entrycheck.h"
 #include "tracker/entrylist.h"
 #include "tracker/trackerfile.h"

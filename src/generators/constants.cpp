@@ -1,6 +1,6 @@
-#include "constants.h"
+#include "generators/constants.h"
 
-#include "selections.h"
+#include "generators/selections.h"
 
 #include "platform/numeric.h"
 

@@ -1,8 +1,8 @@
-#include "random.h"
+#include "generators/random.h"
 
+#include "core/appstate.h"
 #include "platform/format.h"
 #include "platform/services.h"
-#include "shell/appstate.h"
 #include "shell/randommode.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "selections.h"
+#include "generators/selections.h"
 
-#include "random.h"
+#include "generators/random.h"
 
 #include "platform/format.h"
 #include "platform/numeric.h"

@@ -1,4 +1,4 @@
-#include "numeric.h"
+#include "platform/numeric.h"
 
 #include <cmath>
 #include <cstdlib>

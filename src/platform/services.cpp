@@ -1,6 +1,6 @@
-#include "services.h"
+#include "platform/services.h"
 
-#include "qtservices.h"
+#include "platform/systemservices.h"
 
 namespace platform {
 
@@ -11,9 +11,9 @@ namespace {
         Services s;
         s.clock = std::make_unique<SystemClock>();
         s.random = std::make_unique<MixingRandomSource>();
-        s.messages = std::make_unique<QtMessageBoxes>();
-        s.beeper = std::make_unique<QtBeeper>();
-        s.clipboard = std::make_unique<QtClipboard>();
+        s.messages = std::make_unique<SilentMessageBoxes>();
+        s.beeper = std::make_unique<SilentBeeper>();
+        s.clipboard = std::make_unique<MemoryClipboard>();
         s.settings = std::make_unique<QtSettingsStore>();
         s.launcher = std::make_unique<QtLauncher>();
         s.help = std::make_unique<NullHelpEngine>();

@@ -77,7 +77,9 @@ public:
     virtual void quit() = 0;
 };
 
-// The program's one set of platform services. Each starts as the real thing; tests put fakes in their place.
+// The program's one set of platform services. They start as the system's clock, random source, settings and
+// launcher with silent boxes, beep and clipboard, which installWidgetServices() replaces once there are windows;
+// tests put fakes in their place.
 struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<RandomSource> random;

@@ -1,4 +1,4 @@
-#include "accessories.h"
+#include "shell/accessories.h"
 
 #include "platform/services.h"
 

@@ -1,4 +1,4 @@
-#include "farewell.h"
+#include "shell/farewell.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "helptopics.h"
+#include "shell/helptopics.h"
 
 namespace shell {
 

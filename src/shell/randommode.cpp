@@ -1,4 +1,4 @@
-#include "randommode.h"
+#include "shell/randommode.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
-#include "sectiontable.h"
+#include "shell/sectiontable.h"
 
-#include "gametable.h"
+#include "core/gametable.h"
 
 namespace shell {
 

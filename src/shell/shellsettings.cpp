@@ -1,4 +1,4 @@
-#include "shellsettings.h"
+#include "shell/shellsettings.h"
 
 #include "platform/numeric.h"
 

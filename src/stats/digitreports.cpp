@@ -1,7 +1,7 @@
-#include "digitreports.h"
+#include "stats/digitreports.h"
 
 #include "platform/format.h"
-#include "statistics.h"
+#include "stats/statistics.h"
 
 #include <array>
 #include <numeric>

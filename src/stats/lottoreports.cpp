@@ -1,7 +1,7 @@
-#include "lottoreports.h"
+#include "stats/lottoreports.h"
 
 #include "platform/format.h"
-#include "statistics.h"
+#include "stats/statistics.h"
 
 #include <numeric>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "powerreports.h"
+#include "stats/powerreports.h"
 
 #include "platform/format.h"
-#include "statistics.h"
+#include "stats/statistics.h"
 
 #include <array>
 #include <numeric>

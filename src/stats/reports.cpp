@@ -1,8 +1,8 @@
-#include "reports.h"
+#include "stats/reports.h"
 
-#include "digitreports.h"
-#include "lottoreports.h"
-#include "powerreports.h"
+#include "stats/digitreports.h"
+#include "stats/lottoreports.h"
+#include "stats/powerreports.h"
 
 namespace stats {
 

@@ -1,4 +1,4 @@
-#include "entrycheck.h"
+#include "tracker/entrycheck.h"
 
 #include <algorithm>
 #include <vector>

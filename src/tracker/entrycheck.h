@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/gametable.h"
+#include "core/gametable.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "entrylist.h"
+#include "tracker/entrylist.h"
 
-#include "families.h"
+#include "core/families.h"
 #include "stats/statistics.h"
 
 #include <algorithm>

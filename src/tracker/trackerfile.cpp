@@ -1,4 +1,4 @@
-#include "trackerfile.h"
+#include "tracker/trackerfile.h"
 
 #include "platform/textfile.h"
 

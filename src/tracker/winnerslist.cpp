@@ -1,6 +1,6 @@
-#include "winnerslist.h"
+#include "tracker/winnerslist.h"
 
-#include "families.h"
+#include "core/families.h"
 
 #include "platform/format.h"
 

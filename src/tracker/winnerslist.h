@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/appstate.h"
-#include "shell/gametable.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
 
 #include <QDateTime>
 

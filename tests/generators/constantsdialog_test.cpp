@@ -1,8 +1,8 @@
 #include "windowfixture.h"
 
+#include "core/appstate.h"
 #include "generators/constants.h"
-#include "generators/constantsdialog.h"
-#include "shell/appstate.h"
+#include "generators/ui/constantsdialog.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "windowfixture.h"
 
-#include "generators/multiplewindow.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
 #include "generators/selections.h"
+#include "generators/ui/multiplewindow.h"
 #include "platform/format.h"
-#include "shell/appstate.h"
-#include "shell/gametable.h"
 #include "shell/randommode.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
-#include "shell/appstate.h"
-#include "shell/gametable.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
 #include "shell/randommode.h"
 
 #include <QLineEdit>

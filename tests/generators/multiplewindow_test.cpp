@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "generators/multiplewindow.h"
+#include "generators/ui/multiplewindow.h"
 
 namespace {
 

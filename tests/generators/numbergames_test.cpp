@@ -1,7 +1,7 @@
+#include "core/appstate.h"
+#include "core/gametable.h"
 #include "generators/selections.h"
 #include "platform/format.h"
-#include "shell/appstate.h"
-#include "shell/gametable.h"
 #include "shell/randommode.h"
 #include "support/fakes.h"
 

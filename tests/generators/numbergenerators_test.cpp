@@ -1,8 +1,8 @@
 #include "windowfixture.h"
 
-#include "generators/multiplewindow.h"
-#include "shell/appstate.h"
-#include "shell/gametable.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
+#include "generators/ui/multiplewindow.h"
 
 #include <QTimer>
 

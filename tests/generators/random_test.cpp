@@ -1,5 +1,5 @@
+#include "core/appstate.h"
 #include "generators/random.h"
-#include "shell/appstate.h"
 #include "shell/randommode.h"
 #include "support/fakes.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "generators/registration.h"
-#include "platform/childwindow.h"
-#include "platform/controls.h"
-#include "platform/hints.h"
-#include "platform/twips.h"
-#include "shell/windowregistry.h"
+#include "generators/ui/registration.h"
+#include "platform/ui/childwindow.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/windowregistry.h"
 #include "support/fakes.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "platform/childwindow.h"
-#include "platform/controls.h"
-#include "platform/hints.h"
+#include "platform/ui/childwindow.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
 #include "support/fakes.h"
 
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "platform/qtservices.h"
+#include "platform/systemservices.h"
 
 #include <gtest/gtest.h>
 

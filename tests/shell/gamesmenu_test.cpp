@@ -1,13 +1,13 @@
 #include "shellfixture.h"
 
-#include "shell/appstate.h"
-#include "shell/gamesmenu.h"
-#include "shell/gametable.h"
-#include "shell/sections.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
+#include "shell/ui/gamesmenu.h"
+#include "shell/ui/sections.h"
 
-#include "platform/controls.h"
-#include "platform/hints.h"
-#include "platform/twips.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+#include "platform/ui/twips.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/gametable.h"
+#include "core/gametable.h"
 #include "support/fakes.h"
 
 #include <set>

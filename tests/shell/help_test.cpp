@@ -1,5 +1,5 @@
 #include "shell/helptopics.h"
-#include "shell/helpwindow.h"
+#include "shell/ui/helpwindow.h"
 #include "support/fakes.h"
 
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "shellfixture.h"
 
-#include "shell/appstate.h"
-#include "shell/gamesmenu.h"
+#include "core/appstate.h"
 #include "shell/randommode.h"
+#include "shell/ui/gamesmenu.h"
 
-#include "platform/controls.h"
-#include "platform/hints.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
 
 #include <QMdiArea>
 #include <QMenu>

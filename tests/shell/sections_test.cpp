@@ -1,7 +1,7 @@
 #include "shellfixture.h"
 
-#include "shell/appstate.h"
-#include "shell/sections.h"
+#include "core/appstate.h"
+#include "shell/ui/sections.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "shell/farewell.h"
-#include "shell/mainwindow.h"
-#include "shell/smallwindows.h"
-#include "shell/windowregistry.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/smallwindows.h"
+#include "shell/ui/windowregistry.h"
 #include "support/fakes.h"
 
-#include "platform/childwindow.h"
+#include "platform/ui/childwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "shell/farewell.h"
 
-#include "platform/controls.h"
-#include "platform/twips.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
 
 #include <QTest>
 

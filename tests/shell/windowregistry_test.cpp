@@ -1,4 +1,4 @@
-#include "shell/windowregistry.h"
+#include "shell/ui/windowregistry.h"
 #include "support/fakes.h"
 
 #include <QMdiArea>

@@ -1,7 +1,7 @@
+#include "core/gametable.h"
 #include "entrylists.h"
 #include "platform/format.h"
 #include "reporttext.h"
-#include "shell/gametable.h"
 #include "stats/digitreports.h"
 #include "stats/reports.h"
 #include "support/fakes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/appstate.h"
+#include "core/appstate.h"
 
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
 #include "fakes.h"
 
-#include "platform/childwindow.h"
-#include "platform/hints.h"
-#include "platform/qtservices.h"
-#include "shell/appstate.h"
+#include "core/appstate.h"
+#include "platform/systemservices.h"
+#include "platform/ui/childwindow.h"
+#include "platform/ui/hints.h"
 #include "shell/randommode.h"
 
 #include <QApplication>

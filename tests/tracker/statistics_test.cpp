@@ -1,9 +1,9 @@
-#include "platform/hints.h"
-#include "platform/twips.h"
+#include "platform/ui/hints.h"
+#include "platform/ui/twips.h"
 #include "stats/reports.h"
 #include "tracker/entrylist.h"
-#include "tracker/statsdriver.h"
-#include "tracker/statswindow.h"
+#include "tracker/ui/statsdriver.h"
+#include "tracker/ui/statswindow.h"
 #include "trackerfixture.h"
 
 #include <QApplication>

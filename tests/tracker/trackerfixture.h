@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "shell/appstate.h"
-#include "shell/windowregistry.h"
+#include "core/appstate.h"
+#include "core/families.h"
+#include "platform/ui/controls.h"
+#include "shell/ui/windowregistry.h"
 #include "support/fakes.h"
-#include "tracker/families.h"
-#include "tracker/trackerwindow.h"
-#include "tracker/trackerwindows.h"
+#include "tracker/ui/trackerwindow.h"
+#include "tracker/ui/trackerwindows.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "platform/hints.h"
 #include "platform/textfile.h"
-#include "shell/sections.h"
+#include "platform/ui/hints.h"
+#include "shell/ui/sections.h"
 #include "tracker/entrylist.h"
-#include "tracker/winnerentrydialog.h"
+#include "tracker/ui/winnerentrydialog.h"
 #include "trackerfixture.h"
 
 #include <QApplication>

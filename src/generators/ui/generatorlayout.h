@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/gametable.h"
+
+#include <vector>
+
+// Where each generator window keeps its controls, in twips.
+namespace generators {
+
+struct Place {
+    double left, top, width, height;
+};
+
+struct NamedPlace {
+    const char* name;
+    Place place;
+};
+
+struct Caption {
+    const char* name;
+    const char* caption;
+    Place place;
+};
+
+struct GeneratorLayout {
+    const char* window;
+    Family family;
+    const char* caption; // null: the matrix label and " Number Generator", set as the window is activated
+    double width, height;
+    bool controlBox; // only frmPick4 can be closed from its title bar
+    int windowHelpContext; // 0: none of its own
+    int helpContext; // of the buttons, the check box and the scroll bar
+    NamedPlace numbers, constants, constantsOn, based, multiple, count, scrollPanel, scrollBar;
+    int mostSelections;
+    const char* cellName; // with %1 for the cell's index
+    int firstCell;
+    std::vector<Place> cells;
+    std::vector<Caption> labels;
+    const char* multipleWindow;
+};
+
+}

@@ -1,0 +1,360 @@
+#include "generators/ui/generatorwindow.h"
+
+#include "generators/constants.h"
+#include "generators/random.h"
+#include "generators/selections.h"
+#include "generators/ui/constantsdialog.h"
+#include "generators/ui/generatorlayout.h"
+#include "generators/ui/kenowindow.h"
+#include "generators/ui/multiplewindow.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+#include "shell/ui/windowregistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+namespace generators {
+
+namespace {
+
+    const QString kSingleSelection = QStringLiteral("Single Selection");
+    const QString kMultipleSelections = QStringLiteral("Multiple Selections");
+
+    std::vector<Place> kenoCells()
+    {
+        std::vector<Place> cells;
+        for (int k = 1; k <= KenoGeneratorWindow::kMostSpots; ++k)
+            cells.push_back({ 180.0 + 600 * (k - 1), 360, 495, 375 });
+        return cells;
+    }
+
+    const std::vector<GeneratorLayout>& layouts()
+    {
+        // clang-format off
+        static const std::vector<GeneratorLayout> all {
+            {
+                "frmPick3", Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false, 7, 7,
+                { "cmd3dpick3Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick3Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick3ConstantsOn", { 1200, 60, 2835, 240 } },
+                { "pnlPick3Based", { 60, 780, 5055, 240 } },
+                { "chkPick3Multiple", { 120, 1260, 1605, 315 } },
+                { "panel3dPickMultiple", { 120, 1740, 495, 375 } },
+                { "pnlScroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick3Multiple", { 60, 60, 1050, 240 } },
+                20,
+                "PanelDisplayPick3(%1)", 0,
+                { { 1200, 360, 495, 375 }, { 2340, 360, 495, 375 }, { 3540, 360, 495, 375 } },
+                {},
+                "frmPick3Multiple",
+            },
+            {
+                "frmPick4", Family::Pick4, "Pick 4 Number Generator", 5175, 2250, true, 7, 7,
+                { "cmd3dpick4Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick4Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick4ConstantsOn", { 840, 60, 3615, 240 } },
+                { "pnlPick4Based", { 60, 780, 5055, 240 } },
+                { "chkPick4Multiple", { 90, 1260, 1605, 315 } },
+                { "pnlPick4Multiple", { 120, 1740, 495, 375 } },
+                { "pnlScroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick4Multiple", { 60, 60, 1050, 240 } },
+                20,
+                "PanelDisplayPick4(%1)", 0,
+                { { 840, 360, 495, 375 }, { 1860, 360, 495, 375 }, { 2880, 360, 495, 375 }, { 3960, 360, 495, 375 } },
+                {},
+                "frmPick4Multiple",
+            },
+            {
+                "frmPick5", Family::Pick5, nullptr, 5190, 2250, false, 8, 8,
+                { "cmdPick5Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick5Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick5ConstantsOn", { 960, 60, 3255, 240 } },
+                { "pnlPick5Based", { 60, 780, 5055, 240 } },
+                { "chkPick5Multiple", { 120, 1260, 1605, 315 } },
+                { "pnlPick5Multiple", { 120, 1740, 495, 375 } },
+                { "pnlPick5Scroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick5Multiple", { 60, 60, 1050, 240 } },
+                40,
+                "pnlPick5Display(%1)", 0,
+                { { 225, 360, 495, 375 }, { 1275, 360, 495, 375 }, { 2325, 360, 495, 375 }, { 3375, 360, 495, 375 },
+                    { 4425, 360, 495, 375 } },
+                {},
+                "frmPick5Multiple",
+            },
+            {
+                "frmPick6", Family::Pick6, nullptr, 5190, 2235, false, 8, 8,
+                { "cmdPick6Numbers", { 3540, 1680, 1515, 435 } },
+                { "cmdPick6Constants", { 3540, 1140, 1515, 435 } },
+                { "pnlPick6ConstantsOn", { 900, 60, 3435, 240 } },
+                { "pnlPick6Based", { 60, 780, 5055, 240 } },
+                { "chkPick6Multiple", { 120, 1260, 1605, 315 } },
+                { "pnlPick6Multiple", { 120, 1740, 495, 375 } },
+                { "pnlPick6Scroll", { 780, 1740, 1155, 375 } },
+                { "hsbPick6Multiple", { 60, 60, 1050, 240 } },
+                40,
+                "pnlPick6Display(%1)", 0,
+                { { 390, 345, 495, 375 }, { 1185, 345, 495, 375 }, { 1965, 345, 495, 375 }, { 2745, 345, 495, 375 },
+                    { 3525, 345, 495, 375 }, { 4305, 345, 495, 375 } },
+                {},
+                "frmPick6Multiple",
+            },
+            {
+                "frmPower", Family::PowerBall, "PowerBall Number Generator", 5190, 2475, false, 0, 9,
+                { "cmdPowerNumbers", { 3540, 1920, 1515, 435 } },
+                { "cmdPowerConstants", { 3540, 1380, 1515, 435 } },
+                { "pnlPowerConstantsOn", { 900, 60, 3375, 240 } },
+                { "pnlPowerBased", { 60, 1020, 5055, 240 } },
+                { "chkPowerMultiple", { 120, 1500, 1605, 315 } },
+                { "pnlPowerMultiple", { 120, 1980, 495, 375 } },
+                { "pnlScroll", { 780, 1980, 1155, 375 } },
+                { "hsbPowerMultiple", { 60, 60, 1050, 240 } },
+                40,
+                // The five numbers, then the PowerBall's own cell under its label.
+                "pnlPowerDisplay(%1)", 0,
+                { { 120, 600, 495, 375 }, { 900, 600, 495, 375 }, { 1680, 600, 495, 375 }, { 2460, 600, 495, 375 },
+                    { 3240, 600, 495, 375 }, { 4500, 600, 495, 375 } },
+                { { "Panel3D1", "PowerBall", { 4320, 360, 855, 240 } } },
+                "frmPowerMultiple",
+            },
+            {
+                "frmKeno", Family::Keno, "Keno Number Generator", 6270, 2655, false, 5, 5,
+                { "cmdKenoNumbers", { 2385, 2130, 1491, 435 } },
+                { "cmdKenoConstants", { 2385, 1620, 1491, 435 } },
+                { "pnlKenoConstantsOn", { 1440, 60, 3375, 240 } },
+                { "pnlKenoBased", { 180, 1020, 5895, 255 } },
+                // These three sit in the frame Frame3D3.
+                { "chkKenoMultiple", { 120, 180, 1905, 315 } },
+                { "pnlKenoMultiple", { 120, 660, 495, 375 } },
+                { "pnlScroll", { 840, 660, 1155, 375 } },
+                { "hsbKenoMultiple", { 60, 60, 1050, 240 } },
+                40,
+                "pnlKenoDisplay(%1)", 1,
+                kenoCells(),
+                {},
+                "frmKenoMultiple",
+            },
+        };
+        // clang-format on
+        return all;
+    }
+
+    QString text(const std::string& s) { return QString::fromStdString(s); }
+
+    template <typename T> T* placed(T* control, const NamedPlace& where)
+    {
+        platform::placeControl(control, QString::fromLatin1(where.name), where.place.left, where.place.top,
+            where.place.width, where.place.height);
+        return control;
+    }
+
+}
+
+GeneratorWindow* GeneratorWindow::create(const QString& name)
+{
+    for (const GeneratorLayout& layout : layouts()) {
+        if (name != QLatin1String(layout.window))
+            continue;
+        auto* window = layout.family == Family::Keno ? new KenoGeneratorWindow(layout) : new GeneratorWindow(layout);
+        window->build();
+        return window;
+    }
+    return nullptr;
+}
+
+QStringList GeneratorWindow::windowNames()
+{
+    QStringList names;
+    for (const GeneratorLayout& layout : layouts())
+        names << QString::fromLatin1(layout.window);
+    return names;
+}
+
+GeneratorWindow::GeneratorWindow(const GeneratorLayout& layout)
+    : ChildWindow(
+        QString::fromLatin1(layout.window), layout.controlBox ? Border::FixedDialog : Border::FixedNoControlBox)
+    , m_layout(layout)
+{
+}
+
+const GameRow* GeneratorWindow::game() const
+{
+    if (m_layout.family == Family::Pick5 || m_layout.family == Family::Pick6)
+        return currentGame(m_layout.family);
+    for (const GameRow& row : gameTable()) {
+        if (row.family == m_layout.family)
+            return &row;
+    }
+    return nullptr;
+}
+
+int GeneratorWindow::spots() const { return 0; }
+
+QWidget* GeneratorWindow::multipleControlsParent() { return this; }
+
+void GeneratorWindow::built() { }
+
+void GeneratorWindow::build()
+{
+    const GeneratorLayout& l = m_layout;
+    setFont(platform::windowFont(8.25, true));
+    setSizeTwips(l.width, l.height);
+    if (l.caption)
+        setWindowTitle(QString::fromLatin1(l.caption));
+    if (l.windowHelpContext)
+        platform::setHelpContext(this, l.windowHelpContext);
+    platform::setHint(this, QString());
+
+    // Created in tab order: the main button first, then the constants button.
+    m_numbers = placed(new platform::PushButton({}, kSingleSelection, this), l.numbers);
+    m_constants = placed(new platform::PushButton({}, QStringLiteral("Constants"), this), l.constants);
+    m_constantsOn = placed(new platform::Panel3D(this), l.constantsOn);
+    m_constantsOn->hide();
+    for (std::size_t k = 0; k < l.cells.size(); ++k) {
+        const NamedPlace cell { nullptr, l.cells[k] };
+        auto* panel = placed(new platform::Panel3D(this), cell);
+        panel->setObjectName(QString::fromLatin1(l.cellName).arg(l.firstCell + static_cast<int>(k)));
+        m_cells.push_back(panel);
+    }
+    m_based = placed(new platform::Panel3D(this), l.based);
+    for (const Caption& label : l.labels)
+        placed(new platform::Panel3D({}, QString::fromLatin1(label.caption), this), { label.name, label.place });
+
+    QWidget* parent = multipleControlsParent();
+    m_multiple = placed(new platform::Check3D({}, kMultipleSelections, parent), l.multiple);
+    m_multiple->setFocusPolicy(Qt::ClickFocus);
+    m_count = placed(new platform::Panel3D({}, QStringLiteral("2"), parent), l.count);
+    m_scrollPanel = placed(new platform::Panel3D(parent), l.scrollPanel);
+    m_scroll = placed(new QScrollBar(Qt::Horizontal, m_scrollPanel), l.scrollBar);
+    m_scroll->setRange(2, l.mostSelections);
+    m_scroll->setValue(2);
+    m_count->hide();
+    m_scrollPanel->hide();
+    m_scroll->hide();
+
+    for (QWidget* control : { static_cast<QWidget*>(m_numbers), static_cast<QWidget*>(m_constants),
+             static_cast<QWidget*>(m_multiple), static_cast<QWidget*>(m_scroll) })
+        platform::setHelpContext(control, l.helpContext);
+    setMainButtonCaption(kSingleSelection);
+    platform::setHint(
+        m_constants, QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
+    platform::setHint(m_multiple, QStringLiteral("This will set up the game for multiple selections"));
+    platform::setHint(m_scrollPanel,
+        QStringLiteral("Choose from 2 to %1 combinations to be displayed at a time").arg(l.mostSelections));
+
+    connect(m_multiple, &platform::Check3D::clicked3D, this, &GeneratorWindow::chkMultiple_Click);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &GeneratorWindow::hsbMultiple_Change);
+    connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::cmdNumbers_Click);
+    connect(m_constants, &QPushButton::clicked, this, &GeneratorWindow::cmdConstants_Click);
+    built();
+}
+
+void GeneratorWindow::loaded()
+{
+    centreInMainWindow();
+    const GameRow* row = game();
+    if (row && hasConstants(*row)) {
+        m_constantsOn->setCaption(text(constantsStillOnCaption(*row)));
+        m_constantsOn->show();
+    } else {
+        m_constantsOn->hide();
+    }
+    if (!m_layout.caption) {
+        setCaptionFromGame();
+        connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active && active == subWindow())
+                setCaptionFromGame();
+        });
+    }
+}
+
+void GeneratorWindow::unload() { platform::showHint(QString()); }
+
+void GeneratorWindow::setCaptionFromGame()
+{
+    if (const GameRow* row = game())
+        setWindowTitle(QString::fromLatin1(row->label) + QStringLiteral(" Number Generator"));
+}
+
+void GeneratorWindow::setMainButtonCaption(const QString& caption)
+{
+    m_numbers->setText(caption);
+    platform::setHint(m_numbers,
+        caption == kMultipleSelections ? QStringLiteral("Display multiple selections with each click")
+                                       : QStringLiteral("Brings up one combination at a time in the display area"));
+}
+
+void GeneratorWindow::chkMultiple_Click(bool ticked)
+{
+    const QString multipleWindow = QString::fromLatin1(m_layout.multipleWindow);
+    if (ticked) {
+        shell::showWindow(multipleWindow);
+        setMainButtonCaption(kMultipleSelections);
+    } else {
+        if (platform::ChildWindow* open = shell::findWindow(multipleWindow))
+            open->closeWindow();
+        setMainButtonCaption(kSingleSelection);
+    }
+    m_scroll->setVisible(ticked);
+    m_count->setVisible(ticked);
+    m_scrollPanel->setVisible(ticked);
+    platform::setHint(m_multiple,
+        ticked ? QStringLiteral("Click to turn off multiple selections")
+               : QStringLiteral("This will set up the game for multiple selections"));
+}
+
+void GeneratorWindow::hsbMultiple_Change(int value) { m_count->setCaption(QString::number(value)); }
+
+void GeneratorWindow::cmdNumbers_Click()
+{
+    if (m_numbers->text() == kMultipleSelections)
+        listMultiple();
+    else
+        drawSingle();
+}
+
+void GeneratorWindow::drawSingle()
+{
+    const GameRow* row = game();
+    if (!row)
+        return;
+    const Selection selection = drawSelection(*row, spots());
+    std::vector<int> shown = selection.numbers;
+    if (row->family == Family::PowerBall)
+        shown.push_back(selection.ball);
+    for (std::size_t k = 0; k < shown.size() && k < m_cells.size(); ++k)
+        m_cells[k]->setCaption(QString::number(shown[k]));
+    m_based->setCaption(text(singleBasedText()));
+}
+
+void GeneratorWindow::listMultiple()
+{
+    const GameRow* row = game();
+    if (!row)
+        return;
+    auto* results
+        = qobject_cast<MultipleSelectionWindow*>(shell::loadWindow(QString::fromLatin1(m_layout.multipleWindow)));
+    if (!results)
+        return;
+    results->setWindowTitle(QStringLiteral("Random Selections"));
+    results->showChild();
+    results->setText(text(selectionsText(*row, m_scroll->value(), spots())));
+}
+
+void GeneratorWindow::cmdConstants_Click()
+{
+    const GameRow* row = game();
+    if (!row)
+        return;
+    ConstantsDialog dialog(*row, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_constantsOn->setCaption(text(constantsOnCaption(*row)));
+        m_constantsOn->show();
+    } else {
+        m_constantsOn->hide();
+    }
+}
+
+}

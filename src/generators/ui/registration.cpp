@@ -1,0 +1,16 @@
+#include "generators/ui/registration.h"
+
+#include "generators/ui/generatorwindow.h"
+#include "generators/ui/luckywindow.h"
+#include "generators/ui/multiplewindow.h"
+
+#include "shell/ui/windowregistry.h"
+
+void registerGeneratorWindows()
+{
+    shell::registerWindow(QStringLiteral("frmLucky"), [] { return new generators::LuckyNumberWindow; });
+    for (const QString& name : generators::GeneratorWindow::windowNames())
+        shell::registerWindow(name, [name] { return generators::GeneratorWindow::create(name); });
+    for (const QString& name : generators::MultipleSelectionWindow::windowNames())
+        shell::registerWindow(name, [name] { return generators::MultipleSelectionWindow::create(name); });
+}

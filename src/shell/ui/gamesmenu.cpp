@@ -1,0 +1,292 @@
+#include "shell/ui/gamesmenu.h"
+
+#include "core/appstate.h"
+#include "core/gametable.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/sections.h"
+
+#include "platform/services.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+#include <qdrawutil.h>
+
+namespace shell {
+
+namespace {
+
+    using platform::placeControl;
+    using platform::windowFont;
+
+    struct PageDesign {
+        const char* caption;
+        const char* frame;
+        double barTop;
+        const char* hint;
+    };
+
+    constexpr PageDesign kPages[] = {
+        { "Pick 3, Pick 4 and PowerBall", "SSFrame2", 1320, "" },
+        { "Pick 5", "SSFrame1", 1320, "Choose your local Pick 5 game" },
+        { "Pick 6", "SSFrame3", 1800, "Choose your local Pick 6 game" },
+        { "Keno and Custom", "SSFrame5", 1320, "" },
+    };
+
+    struct OptionDesign {
+        int page;
+        int code;
+        const char* caption;
+        double left;
+        double top;
+        double width;
+        const char* hint; // null: the option writes no line
+    };
+
+    // Page by page, in the order the section buttons look at them.
+    constexpr OptionDesign kOptions[] = {
+        { 0, 27, "Pick 3", 840, 540, 855, "Popular daily game with fairly good odds (relatively speaking)" },
+        { 0, 28, "Pick 4", 2880, 540, 855, "Another popular daily game" },
+        { 0, 29, "PowerBall", 4680, 540, 1155, "Multi-State game with huge payoffs but the odds are extremely high" },
+        { 1, 17, "5/26", 1020, 540, 735, nullptr },
+        { 1, 32, "5/30", 1980, 540, 735, nullptr },
+        { 1, 18, "5/32", 2940, 540, 735, nullptr },
+        { 1, 19, "5/34", 3900, 540, 735, nullptr },
+        { 1, 20, "5/35", 4860, 540, 735, nullptr },
+        { 1, 21, "5/36", 540, 900, 735, nullptr },
+        { 1, 22, "5/37", 1500, 900, 735, nullptr },
+        { 1, 23, "5/38", 2460, 900, 735, nullptr },
+        { 1, 24, "5/39", 3420, 900, 735, nullptr },
+        { 1, 25, "5/40", 4380, 900, 735, nullptr },
+        { 1, 26, "5/42", 5340, 900, 735, nullptr },
+        { 2, 1, "6/25", 540, 540, 735, nullptr },
+        { 2, 2, "6/30", 2160, 540, 735, nullptr },
+        { 2, 3, "6/33", 3840, 540, 735, nullptr },
+        { 2, 4, "6/36", 5400, 540, 735, nullptr },
+        { 2, 5, "6/39", 540, 840, 735, nullptr },
+        { 2, 6, "6/40", 2160, 840, 735, nullptr },
+        { 2, 7, "6/42", 3840, 840, 735, nullptr },
+        { 2, 8, "6/44", 5400, 840, 735, nullptr },
+        { 2, 9, "6/45", 540, 1140, 735, nullptr },
+        { 2, 10, "6/46", 2160, 1140, 735, nullptr },
+        { 2, 11, "6/47", 3840, 1140, 735, nullptr },
+        { 2, 12, "6/48", 5400, 1140, 735, nullptr },
+        { 2, 13, "6/49", 540, 1440, 735, nullptr },
+        { 2, 14, "6/50", 2160, 1440, 735, nullptr },
+        { 2, 15, "6/51", 3840, 1440, 735, nullptr },
+        { 2, 16, "6/54", 5400, 1440, 735, nullptr },
+        { 3, 30, "Keno (10/20/80)", 780, 540, 1695,
+            "Has some of the best odds of winning. Also known as Pick 10 in some states" },
+        { 3, 31, "Custom Setup", 4560, 540, 1335,
+            "The Wheeler works w/ any Pick 5 thru 10 game & those w/ extra numbers. The generator will duplicate "
+            "nearly any game" },
+    };
+
+    constexpr int kHelpContext = 12;
+
+    QLabel* centredLabel(QWidget* parent, const QString& text, double left, double top, double width)
+    {
+        auto* label = new QLabel(text, parent);
+        placeControl(label, QString(), left, top, width, 255);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(windowFont(8.25));
+        return label;
+    }
+
+}
+
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent)
+    , m_bar(new QTabBar(this))
+{
+    m_bar->setObjectName(QStringLiteral("SSTab1Tabs"));
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    m_bar->setExpanding(true);
+    m_bar->setDrawBase(false);
+    setAutoFillBackground(true);
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int page) {
+        showPage(page);
+        emit pageChanged(page);
+    });
+}
+
+void TabControl::addPage(const QString& caption, QWidget* page)
+{
+    m_pages.push_back(page);
+    const QSignalBlocker quiet(m_bar);
+    m_bar->addTab(caption);
+    showPage(m_bar->currentIndex());
+}
+
+void TabControl::setBackColor(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    // The tabs are drawn in the button colour; they take the page colour too.
+    QPalette tabs = m_bar->palette();
+    tabs.setColor(QPalette::Window, colour);
+    tabs.setColor(QPalette::Button, colour);
+    m_bar->setPalette(tabs);
+}
+
+void TabControl::showPage(int page)
+{
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(static_cast<int>(i) == page);
+}
+
+void TabControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+}
+
+void TabControl::paintEvent(QPaintEvent*)
+{
+    // The pages show the control's own colour inside a raised edge.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect().adjusted(0, m_bar->height() - 1, 0, 0), palette(), false);
+}
+
+GamesMenu::GamesMenu()
+    : ChildWindow(QStringLiteral("frmOpeningChoices"), Border::None)
+    , m_tab(new TabControl(this))
+{
+    setSizeTwips(6795, 3555);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    setFont(windowFont(8.25));
+    platform::setHelpContext(this, kHelpContext);
+    platform::setHint(this, QString());
+
+    placeControl(m_tab, QStringLiteral("SSTab1"), 0, 0, 6795, 3555);
+    platform::setHint(m_tab, QString());
+    for (int page = 0; page < static_cast<int>(std::size(kPages)); ++page)
+        addPage(page);
+    connect(m_tab, &TabControl::pageChanged, this, &GamesMenu::SSTab1_Click);
+
+    auto sectionButton = [this](const QString& name, const QString& caption, double left, const QString& hint) {
+        auto* button = new platform::PushButton(name, caption, this);
+        placeControl(button, name, left, 2820, 1215, 435);
+        platform::setHint(button, hint);
+        button->raise();
+        return button;
+    };
+    m_random = sectionButton(QStringLiteral("cmdOptChoiceRandom1"), QStringLiteral("Generator"), 780,
+        QStringLiteral("Takes you to the random number generator portion of the program for the game you've chosen"));
+    m_tracker = sectionButton(QStringLiteral("cmdOptChoiceTracker1"), QStringLiteral("Stat-Tracker"), 2790,
+        QStringLiteral("Takes you to the Statistic-Tracker portion of the program for the game you've chosen"));
+    m_wheeler = sectionButton(QStringLiteral("cmdOptChoiceWheeler1"), QStringLiteral("Wheeler"), 4800,
+        QStringLiteral("Takes you to the Wheeler portion of the program for the game you've chosen"));
+    connect(m_random, &QPushButton::clicked, this, &GamesMenu::cmdOptChoiceRandom1_Click);
+    connect(m_tracker, &QPushButton::clicked, this, &GamesMenu::cmdOptChoiceTracker1_Click);
+    connect(m_wheeler, &QPushButton::clicked, this, &GamesMenu::cmdOptChoiceWheeler1_Click);
+}
+
+void GamesMenu::addPage(int page)
+{
+    const PageDesign& design = kPages[page];
+    const QString name = QString::fromLatin1(design.frame);
+    auto* frame = new platform::Frame3D(name, QString(), m_tab);
+    placeControl(frame, name, 120, 540, 6555, 2895);
+    platform::setHint(frame, QString::fromLatin1(design.hint));
+
+    centredLabel(frame, QStringLiteral("First select the game you want to work with"), 1320, 180, 3915);
+    for (const OptionDesign& option : kOptions) {
+        if (option.page != page)
+            continue;
+        const QString optionName = QString::fromLatin1(gameByCode(option.code)->option);
+        auto* button = new platform::Option3D(optionName, QString::fromLatin1(option.caption), frame);
+        placeControl(button, optionName, option.left, option.top, option.width, 255);
+        // A caption that runs wider in this desktop's face than the layout allows still shows whole.
+        button->resize(qMax(button->width(), button->sizeHint().width()), button->height());
+        button->setFocusPolicy(Qt::ClickFocus);
+        if (option.hint)
+            platform::setHint(button, QString::fromLatin1(option.hint));
+        m_choices.push_back({ button, option.code });
+        if (option.code == Game::Keno)
+            connect(button, &platform::Option3D::clicked3D, this, &GamesMenu::optChoiceKeno_Click);
+        else if (option.code == Game::Custom)
+            connect(button, &platform::Option3D::clicked3D, this, &GamesMenu::optChoiceCustom_Click);
+    }
+    auto* bar = new platform::Panel3D(frame);
+    placeControl(bar, QString(), 360, design.barTop, 5835, 75);
+    centredLabel(frame, QStringLiteral("Then choose the program section to start in"), 840, 1920, 4815);
+
+    m_tab->addPage(QString::fromLatin1(design.caption), frame);
+}
+
+void GamesMenu::setTabColor(const QColor& colour) { m_tab->setBackColor(colour); }
+
+void GamesMenu::loaded()
+{
+    MDIVaravoreziv* main = MDIVaravoreziv::instance();
+    if (main)
+        setTabColor(main->backColor());
+    centreInMainWindow();
+    setMainCaption(platform::kProgramTitle);
+    if (main)
+        main->enableGameMenuItems();
+}
+
+void GamesMenu::unload() { platform::showHint(QString()); }
+
+void GamesMenu::SSTab1_Click()
+{
+    for (const Choice& choice : m_choices)
+        choice.option->setValue(false);
+    m_tracker->setEnabled(true);
+    m_wheeler->setEnabled(true);
+}
+
+void GamesMenu::optChoiceKeno_Click(bool value)
+{
+    if (!value)
+        return;
+    m_tracker->setEnabled(false);
+    m_wheeler->setEnabled(true);
+}
+
+void GamesMenu::optChoiceCustom_Click(bool value)
+{
+    if (!value)
+        return;
+    m_tracker->setEnabled(false);
+    m_wheeler->setEnabled(true);
+}
+
+void GamesMenu::cmdOptChoiceRandom1_Click() { openSection(Section::Generator); }
+
+void GamesMenu::cmdOptChoiceTracker1_Click() { openSection(Section::Tracker); }
+
+void GamesMenu::cmdOptChoiceWheeler1_Click() { openSection(Section::Wheeler); }
+
+void GamesMenu::openSection(Section section)
+{
+    setMainCaption(QString::fromLatin1(sectionCaption(section)));
+    for (const Choice& choice : m_choices) {
+        if (!choice.option->value())
+            continue;
+        const int code = choice.code;
+        if (section == Section::Tracker && !hasTracker(*gameByCode(code)))
+            continue;
+        // The Custom set-up stands alone, so the menu goes first there; nothing of this window is touched once
+        // the set-up has run. Everywhere else the section window opens first and reads the game while it opens.
+        const bool setUpFirst = section == Section::Generator && code == Game::Custom;
+        if (setUpFirst)
+            closeWindow();
+        appState().GameChoice = static_cast<std::int16_t>(code);
+        enterSection(section, code);
+        if (!setUpFirst)
+            closeWindow();
+        break;
+    }
+    platform::showHint(QString());
+}
+
+}

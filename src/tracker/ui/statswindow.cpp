@@ -1,0 +1,292 @@
+#include "tracker/ui/statswindow.h"
+
+#include "core/families.h"
+#include "tracker/entrylist.h"
+#include "tracker/ui/statsdriver.h"
+#include "tracker/ui/trackerwindow.h"
+
+#include "platform/format.h"
+#include "platform/services.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/windowregistry.h"
+#include "stats/reports.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct SortOption {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+
+struct RemoveControls {
+    int oldestLeft, oldestTop; // "Remove Oldest"
+    int oldestBoxLeft, oldestBoxTop;
+    int newestLeft, newestTop; // "Remove Newest"
+    int newestBoxLeft, newestBoxTop;
+    int boxWidth;
+};
+
+struct StatsLayout {
+    Family family;
+    const char* caption; // null: "Pick 5/26 Stats" and its like, from the matrix
+    int width, height; // inside the frame, as designed
+    int boxWidth, boxHeight;
+    int frameLeft, frameWidth, frameHeight;
+    std::vector<SortOption> options;
+    RemoveControls remove;
+    const char* pattern; // of the oldest and newest entry boxes
+};
+
+constexpr const char* kNumberHint = "Sorts the numbers in numerical order";
+constexpr const char* kScoreHint = "Sorts the numbers according to their scores";
+constexpr const char* kTotalHint = "Sorts according to the overall total amount of number occurrences";
+
+const std::array<StatsLayout, 5> kLayouts { {
+    { Family::Pick3, "Pick 3 Stats", 7155, 4110, 5115, 3495, 5280, 1815, 2355,
+        { { "optNumericalSort", "Number", kNumberHint },
+            { "optFirstSort", "1st Number", "Sorts according to the total amount of 1st number occurrences" },
+            { "optSecondSort", "2nd Number", "Sorts according to the total amount of 2nd number occurrences" },
+            { "optThirdSort", "3rd Number", "Sorts according to the total amount of 3rd number occurrences" },
+            { "optTotalSort", "Total Occurrences", kTotalHint }, { "optScoreSort", "Score", kScoreHint } },
+        { 60, 3660, 1620, 3660, 3120, 3660, 4680, 3660, 495 }, "0-0-0" },
+    { Family::Pick4, "Pick 4 Stats", 7755, 4110, 5715, 3495, 5880, 1815, 2715,
+        { { "optNumericalSort", "Number", kNumberHint },
+            { "optFirstSort", "1st Number", "Sorts according to the total amount of 1st number occurrences" },
+            { "optSecondSort", "2nd Number", "Sorts according to the total amount of 2nd number occurrences" },
+            { "optThirdSort", "3rd Number", "Sorts according to the total amount of 3rd number occurrences" },
+            { "optFourthSort", "4th Number", "Sorts according to the total amount of 4th number occurrences" },
+            { "optTotalSort", "Total Occurrences", kTotalHint }, { "optScoreSort", "Score", kScoreHint } },
+        { 60, 3660, 1620, 3660, 3600, 3660, 5160, 3660, 615 }, "0-0-0-0" },
+    { Family::PowerBall, "PowerBall Stats", 10170, 6585, 8295, 6435, 8460, 1635, 1995,
+        { { "optNumericalSort", "Number", kNumberHint },
+            { "optNumberSort", "Occurrences", "Sorts according to the occurrences of the first five numbers" },
+            { "optPowerBallSort", "PB Occurrences", "Sorts according to the PowerBall number occurrences" },
+            { "optNumberScoreSort", "Number Score", kScoreHint },
+            { "optPowerBallScoreSort", "PB Score", "Sorts the PowerBall numbers according to their scores" } },
+        { 8565, 2760, 8520, 2280, 8565, 3900, 8520, 3420, 1515 }, "0#-0#-0#-0#-0# (0#)" },
+    { Family::Pick5, nullptr, 7515, 5730, 5835, 5595, 6000, 1455, 1275,
+        { { "optNumericSort", "Number", kNumberHint },
+            { "optOccurSort", "Occurrences", "Sorts the numbers according to occurrences" },
+            { "optScoreSort", "Score", kScoreHint } },
+        { 6000, 2040, 6120, 1560, 6000, 3180, 6120, 2700, 1215 }, "0#-0#-0#-0#-0#" },
+    { Family::Pick6, nullptr, 7515, 6930, 5835, 6795, 6000, 1455, 1335,
+        { { "optNumericSort", "Number", kNumberHint },
+            { "optOccurSort", "Occurrences", "Sorts the numbers according to occurrences" },
+            { "optScoreSort", "Score", kScoreHint } },
+        { 6000, 2100, 6000, 1620, 6000, 3240, 6000, 2760, 1455 }, "0#-0#-0#-0#-0#-0#" },
+} };
+
+// Report box height per matrix code (1 to 32); the window grows with it, keeping the designed margin below.
+constexpr std::array<int, 33> kMatrixBoxHeights { 0, 4050, 4450, 4850, 5050, 5400, 5400, 5600, 5800, 6000, 6000, 6200,
+    6200, 6400, 6400, 6600, 6795, 4050, 4650, 4850, 5050, 5050, 5200, 5200, 5400, 5400, 5600, 0, 0, 0, 0, 0, 4450 };
+
+constexpr int kHelpContext = 11;
+constexpr int kRemoveHelpContext = 1;
+constexpr int kBoxTop = 60;
+
+const StatsLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
+
+QString nameOf(const char* text) { return QString::fromLatin1(text); }
+
+}
+
+StatsWindow::StatsWindow(Family family)
+    : ChildWindow(nameOf(tracker::trackerFamily(family)->statsWindow), Border::ToolWindow)
+    , m_family(family)
+{
+    using platform::placeControl;
+    const StatsLayout& layout = layoutOf(family);
+    const QString prefix = nameOf(tracker::trackerFamily(family)->prefix);
+    setSizeTwips(layout.width, layout.height);
+    setFont(platform::windowFont(8.25));
+    platform::setHelpContext(this, kHelpContext);
+    if (layout.caption)
+        setWindowTitle(nameOf(layout.caption));
+
+    m_report = new platform::RichTextBox(nameOf(tracker::trackerFamily(family)->statsBox), this);
+    placeControl(m_report, m_report->objectName(), 60, kBoxTop, layout.boxWidth, layout.boxHeight);
+    m_report->setReadOnly(true);
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_report->setFocusPolicy(Qt::ClickFocus);
+    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette white = m_report->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    m_report->setPalette(white);
+    platform::setHelpContext(m_report, kHelpContext);
+
+    auto* frame = new platform::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Sort By"), this);
+    placeControl(frame, frame->objectName(), layout.frameLeft, 0, layout.frameWidth, layout.frameHeight);
+    int top = 240;
+    for (const SortOption& option : layout.options) {
+        auto* button = new platform::Option3D(nameOf(option.name), nameOf(option.caption), frame);
+        placeControl(button, button->objectName(), 120, top, layout.frameWidth - 180, 255);
+        button->setFocusPolicy(Qt::NoFocus);
+        platform::setHelpContext(button, kHelpContext);
+        platform::setHint(button, nameOf(option.hint));
+        m_options.push_back(button);
+        top += 360;
+    }
+    m_options.front()->setValue(true);
+
+    const RemoveControls& r = layout.remove;
+    auto removeButton = [&](const QString& name, const QString& caption, int left, int buttonTop) {
+        auto* b = new platform::PushButton(name, caption, this);
+        placeControl(b, name, left, buttonTop, 1455, 375);
+        platform::setHelpContext(b, kRemoveHelpContext);
+        b->hide();
+        b->setEnabled(false);
+        return b;
+    };
+    auto entryBox = [&](const char* name, int left, int boxTop) {
+        auto* box = new platform::RichTextBox(nameOf(name), this);
+        placeControl(box, box->objectName(), left, boxTop, r.boxWidth, 375);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->hide();
+        return box;
+    };
+    m_removeOldest = removeButton(
+        QStringLiteral("cmd%1UndoFirst").arg(prefix), QStringLiteral("Remove Oldest"), r.oldestLeft, r.oldestTop);
+    m_oldest = entryBox("rtxtOldest", r.oldestBoxLeft, r.oldestBoxTop);
+    m_removeNewest = removeButton(
+        QStringLiteral("cmd%1StatEntryUndo").arg(prefix), QStringLiteral("Remove Newest"), r.newestLeft, r.newestTop);
+    m_newest = entryBox("rtxtNewest", r.newestBoxLeft, r.newestBoxTop);
+
+    platform::setHint(this, QString());
+    platform::setHint(
+        m_report, QStringLiteral("Right click this part of the Stat window to copy the contents to the clipboard"));
+    platform::setHint(m_removeNewest,
+        QStringLiteral("This temporarily removes the newest entry with each click. Click the \"Statistics\" button to "
+                       "reset them."));
+    platform::setHint(m_removeOldest,
+        QStringLiteral("This temporarily removes the oldest entry with each click. Click the \"Statistics\" button to "
+                       "reset them."));
+
+    // Connected after "Number" is selected, so opening builds no report of its own.
+    for (platform::Option3D* option : m_options)
+        connect(option, &platform::Option3D::clicked3D, this, &StatsWindow::optSort_Click);
+    connect(m_removeOldest, &QPushButton::clicked, this, &StatsWindow::cmdUndoFirst_Click);
+    connect(m_removeNewest, &QPushButton::clicked, this, &StatsWindow::cmdStatEntryUndo_Click);
+    connect(m_report, &platform::RichTextBox::rightClicked, this, &StatsWindow::rtxtPS_MouseDown);
+}
+
+void StatsWindow::loaded() { Form_Load(); }
+
+void StatsWindow::unload() { Form_Unload(); }
+
+void StatsWindow::Form_Load()
+{
+    const StatsLayout& layout = layoutOf(m_family);
+    if (!layout.caption) {
+        if (const GameRow* row = tracker::currentRow(m_family)) {
+            const int box = kMatrixBoxHeights[static_cast<std::size_t>(row->code)];
+            m_report->setFixedHeight(platform::toPixels(box));
+            setSizeTwips(layout.width, layout.height - layout.boxHeight + box);
+            setWindowTitle(QStringLiteral("%1 Stats").arg(nameOf(row->name)));
+        }
+    }
+    const QSizeF main = mainWindowSizeTwips();
+    moveTwips(100, (main.height() - outerHeightTwips()) / 2.0);
+    if (auto* tracker = shell::findWindowAs<TrackerWindow>(nameOf(tracker::trackerFamily(m_family)->trackerWindow)))
+        tracker->refreshCompileButton();
+}
+
+void StatsWindow::Form_Unload()
+{
+    platform::showHint(QString());
+    for (QWidget* w : removeControls())
+        w->hide();
+    // This window has left the open windows already, so the tracker's button reads "Compile Stats" again.
+    if (auto* tracker = shell::findWindowAs<TrackerWindow>(nameOf(tracker::trackerFamily(m_family)->trackerWindow)))
+        tracker->refreshCompileButton();
+}
+
+int StatsWindow::sortOption() const
+{
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        if (m_options[i]->value())
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void StatsWindow::showReport(const GameRow& game, const EntryList& entries)
+{
+    m_report->setText(QString::fromStdString(stats::statisticsReport(game, entries, sortOption(), platform::now())));
+}
+
+std::array<QWidget*, 4> StatsWindow::removeControls() const
+{
+    return { m_removeOldest, m_removeNewest, m_oldest, m_newest };
+}
+
+QString StatsWindow::formatEntry(const std::string& entry) const
+{
+    return QString::fromStdString(platform::formatDigits(entry, layoutOf(m_family).pattern));
+}
+
+void StatsWindow::limitRemoveButtons(const EntryList& list)
+{
+    const bool two = !list[1].empty();
+    m_removeOldest->setEnabled(two);
+    m_removeNewest->setEnabled(two);
+}
+
+void StatsWindow::showRemoveControls()
+{
+    for (QWidget* w : removeControls())
+        w->show();
+    const EntryList* list = tracker::currentList(m_family);
+    if (!list) {
+        m_removeOldest->setEnabled(false);
+        m_removeNewest->setEnabled(false);
+        return;
+    }
+    limitRemoveButtons(*list);
+    m_newest->setText(formatEntry(tracker::newestEntry(*list)));
+    m_oldest->setText(formatEntry((*list)[0]));
+}
+
+void StatsWindow::optSort_Click(bool selected)
+{
+    if (selected)
+        tracker::compileStats(m_family);
+}
+
+void StatsWindow::cmdUndoFirst_Click()
+{
+    EntryList* found = tracker::currentList(m_family);
+    if (!found)
+        return;
+    EntryList& list = *found;
+    tracker::removeOldest(list);
+    tracker::compileStats(m_family);
+    limitRemoveButtons(list);
+    m_oldest->setText(formatEntry(list[0]));
+}
+
+void StatsWindow::cmdStatEntryUndo_Click()
+{
+    EntryList* found = tracker::currentList(m_family);
+    if (!found)
+        return;
+    EntryList& list = *found;
+    tracker::removeNewest(list);
+    tracker::compileStats(m_family);
+    limitRemoveButtons(list);
+    m_newest->setText(formatEntry(tracker::newestEntry(list)));
+}
+
+void StatsWindow::rtxtPS_MouseDown()
+{
+    platform::copyToClipboard(
+        m_report->text(), QStringLiteral(" A copy of the statistics was placed on the clipboard."));
+}

@@ -1,0 +1,294 @@
+#include "tracker/ui/trackerwindow.h"
+
+#include "core/families.h"
+#include "tracker/entrylist.h"
+#include "tracker/trackerfile.h"
+#include "tracker/ui/statsdriver.h"
+#include "tracker/ui/winnerentrydialog.h"
+#include "tracker/winnerslist.h"
+
+#include "platform/format.h"
+#include "platform/services.h"
+#include "platform/textfile.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+#include "shell/ui/windowregistry.h"
+
+#include <QMdiArea>
+
+#include <array>
+
+struct TrackerLayout {
+    Family family;
+    const char* caption; // null: "Pick 5/26 Tracker" and its like, from the matrix
+    int width; // inside the frame; every tracker is 4335 high
+    int buttonLeft;
+    int listWidth;
+    int dateLeft;
+    int dateWidth;
+    const char* newEntry;
+    const char* high;
+    const char* clearAll;
+    const char* restore;
+    const char* save;
+    const char* modified;
+    const char* restoreHint;
+};
+
+namespace {
+
+constexpr const char* kRestoreHint = "Restore & display the last SAVED entries";
+
+// The controls keep the names they have always had, the PowerBall window's "cmdPick6High" among them.
+constexpr std::array<TrackerLayout, 5> kLayouts { {
+    { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3High",
+        "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "pnlPick3Modified",
+        "Restore and display the last SAVED entries" },
+    { Family::Pick4, "Pick 4 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick4NewEntry", "cmdPick4High",
+        "cmdPick4ClearAll", "cmdPick4RestoreStats", "cmdPick4Save", "pnlPick4Modified", kRestoreHint },
+    { Family::PowerBall, "PowerBall Tracker", 9555, 8280, 8115, 3060, 2130, "cmdPowerNewEntry", "cmdPick6High",
+        "cmdPowerClearAll", "cmdPowerRestoreStats", "cmdPowerSave", "pnlPowerModified", kRestoreHint },
+    { Family::Pick5, nullptr, 7935, 6660, 6495, 2280, 2070, "cmdPick5NewEntry", "cmdPick5High", "cmdPick5ClearAll",
+        "cmdPick5RestoreStats", "cmdPick5Save", "pnlPick5Modified", kRestoreHint },
+    { Family::Pick6, nullptr, 9075, 7800, 7635, 2820, 2130, "cmdPick6NewEntry", "cmdPick6High", "cmdPick6ClearAll",
+        "cmdPick6RestoreStats", "cmdPick6Save", "pnlPick6Modified", kRestoreHint },
+} };
+
+constexpr int kHeight = 4335;
+constexpr int kHelpContext = 13;
+const QString kCompileCaption = QStringLiteral("Compile Stats");
+
+const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
+
+QString name(const char* text) { return QString::fromLatin1(text); }
+
+}
+
+TrackerWindow::TrackerWindow(Family family)
+    : ChildWindow(name(tracker::trackerFamily(family)->trackerWindow), Border::FixedNoControlBox)
+    , m_family(family)
+    , m_layout(layoutOf(family))
+{
+    using platform::placeControl;
+    using platform::PushButton;
+    const tracker::TrackerFamily& names = *tracker::trackerFamily(family);
+    setSizeTwips(m_layout.width, kHeight);
+    setFont(platform::windowFont(8.25, true));
+    platform::setHelpContext(this, kHelpContext);
+    if (m_layout.caption)
+        setWindowTitle(name(m_layout.caption));
+
+    const int x = m_layout.buttonLeft;
+    auto button = [&](const char* control, const QString& caption, int top) {
+        auto* b = new PushButton(name(control), caption, this);
+        placeControl(b, name(control), x, top, 1215, 435);
+        b->setFont(platform::windowFont(8.25));
+        platform::setHelpContext(b, kHelpContext);
+        return b;
+    };
+    m_newEntry = button(m_layout.newEntry, QStringLiteral("Add/Remove"), 60);
+    m_compile = button(names.compileButton, kCompileCaption, 600);
+    m_high = button(m_layout.high, QStringLiteral("Find/Highlight"), 1140);
+    auto* separator = new platform::Panel3D(this);
+    placeControl(separator, QStringLiteral("SSPanel1"), x, 1980, 1215, 45);
+    m_clearAll = button(m_layout.clearAll, QStringLiteral("Clear All"), 2400);
+    m_restore = button(m_layout.restore, QStringLiteral("Restore All"), 2940);
+    m_save = button(m_layout.save, QStringLiteral("Save"), 3480);
+
+    m_list = new platform::RichTextBox(name(names.trackerList), this);
+    placeControl(m_list, m_list->objectName(), 60, 60, m_layout.listWidth, 3855);
+    m_list->setFont(platform::windowFont(8.25));
+    // Save writes the entry list, never the box, so typing into the box could not be kept.
+    m_list->setReadOnly(true);
+    m_list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_list->setFocusPolicy(Qt::ClickFocus);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    platform::setHelpContext(m_list, kHelpContext);
+
+    m_modified = new platform::Panel3D(this);
+    placeControl(m_modified, name(m_layout.modified), m_layout.dateLeft, 4020, m_layout.dateWidth, 255);
+
+    setTabOrder(m_newEntry, m_compile);
+    setTabOrder(m_compile, m_high);
+    setTabOrder(m_high, m_clearAll);
+    setTabOrder(m_clearAll, m_restore);
+    setTabOrder(m_restore, m_save);
+
+    platform::setHint(this, QString());
+    platform::setHint(m_newEntry, QStringLiteral("Brings up a panel to add or remove the past winning numbers"));
+    platform::setHint(m_high, QStringLiteral("Brings up the Find/Highlight panel to search for specific numbers"));
+    platform::setHint(m_clearAll,
+        QStringLiteral(
+            "This clears all the visible SAVED entries but doesn't delete them unless the \"Save\" button is "
+            "clicked"));
+    platform::setHint(m_restore, name(m_layout.restoreHint));
+    platform::setHint(m_save, QStringLiteral("Saves your new entries and/or changes"));
+    platform::setHint(
+        m_list, QStringLiteral("Right click this part of the Tracker window to copy the contents to the clipboard"));
+    platform::setHint(m_modified, QStringLiteral("This is the last date and time this Tracker was modified"));
+    refreshCompileButton();
+
+    connect(m_newEntry, &QPushButton::clicked, this, &TrackerWindow::cmdNewEntry_Click);
+    connect(m_compile, &QPushButton::clicked, this, &TrackerWindow::cmdCompile_Click);
+    connect(m_high, &QPushButton::clicked, this, &TrackerWindow::cmdHigh_Click);
+    connect(m_clearAll, &QPushButton::clicked, this, &TrackerWindow::cmdClearAll_Click);
+    connect(m_restore, &QPushButton::clicked, this, &TrackerWindow::cmdRestoreStats_Click);
+    connect(m_save, &QPushButton::clicked, this, &TrackerWindow::cmdSave_Click);
+    connect(m_list, &platform::RichTextBox::rightClicked, this, &TrackerWindow::rtxtStats_MouseDown);
+}
+
+void TrackerWindow::loaded() { Form_Load(); }
+
+void TrackerWindow::unload() { Form_Unload(); }
+
+void TrackerWindow::Form_Load()
+{
+    centreInMainWindow();
+    if (const GameRow* row = tracker::currentRow(m_family)) {
+        if (!m_layout.caption)
+            setWindowTitle(QStringLiteral("%1 Tracker").arg(name(row->name)));
+        entryList(*row).emplace();
+    }
+    LoadFile();
+    showFileDate();
+}
+
+// Asks about unsaved changes before the window goes. A save that fails keeps the window open with its list,
+// so the typed winners are not lost with it.
+bool TrackerWindow::queryUnload()
+{
+    if (tracker::savedText(m_family) == listText())
+        return true;
+    const auto answer = platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
+        platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking"));
+    return answer != platform::MsgAnswer::Yes || SaveFile(true);
+}
+
+void TrackerWindow::Form_Unload()
+{
+    tracker::savedText(m_family).clear();
+    platform::showHint(QString());
+}
+
+void TrackerWindow::LoadFile()
+{
+    const GameRow* row = tracker::currentRow(m_family);
+    if (!row)
+        return;
+    // A missing file is made anew without a word, and one that cannot be made leaves the list as it is. A file
+    // that is there but cannot be read is said so, since its winners are not in the list and must not be
+    // saved over.
+    std::string error;
+    m_fileUnreadable = tracker::readTrackerFile(row->file, *tracker::currentList(m_family), &error)
+        == tracker::LoadOutcome::Unreadable;
+    if (m_fileUnreadable) {
+        platform::msgBox(QStringLiteral("The past winners in \"%1\" could not be read (%2). The Tracker starts with an "
+                                        "empty list, and Save will leave that file as it is.")
+                             .arg(name(row->file), QString::fromStdString(error)),
+            platform::MsgStyle::Exclamation);
+    }
+    ListWinners();
+    tracker::savedText(m_family) = listText();
+}
+
+bool TrackerWindow::SaveFile(bool closing)
+{
+    const GameRow* row = tracker::currentRow(m_family);
+    if (!row)
+        return false;
+    QString failure;
+    std::string error;
+    if (m_fileUnreadable) {
+        failure = QStringLiteral("The winners were not saved: \"%1\" could not be read when the Tracker opened, and "
+                                 "saving would replace the winners stored in it. The file was left as it was.")
+                      .arg(name(row->file));
+    } else if (!tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error)) {
+        failure = QStringLiteral("The winners could not be saved to \"%1\" (%2). The file was left as it was.")
+                      .arg(name(row->file), QString::fromStdString(error));
+    } else {
+        return true;
+    }
+    if (closing)
+        failure += QStringLiteral(" The Tracker stays open so that nothing is lost.");
+    platform::msgBox(failure, platform::MsgStyle::Exclamation);
+    return false;
+}
+
+void TrackerWindow::ListWinners(const std::string* newEntry)
+{
+    const GameRow* row = tracker::currentRow(m_family);
+    if (!row)
+        return;
+    EntryList& list = *tracker::currentList(m_family);
+    if (newEntry)
+        tracker::storeEntry(list, *newEntry);
+    m_list->setText(QString::fromStdString(tracker::winnersListText(*row, list, platform::now())));
+}
+
+std::string TrackerWindow::listText() const { return m_list->text().toStdString(); }
+
+void TrackerWindow::refreshCompileButton()
+{
+    m_compile->setText(tracker::statsWindowOpen(m_family) ? QStringLiteral("Refresh Stats") : kCompileCaption);
+    platform::setHint(m_compile,
+        m_compile->text() == kCompileCaption
+            ? QStringLiteral("Brings up the Stat window that displays a breakdown of the picks")
+            : QStringLiteral("Refreshes the statistical information to reflect any changes made"));
+}
+
+void TrackerWindow::showFileDate()
+{
+    const GameRow* row = tracker::currentRow(m_family);
+    const auto when = row ? platform::lastModified(row->file) : std::nullopt;
+    m_modified->setCaption(when ? QString::fromStdString(platform::dateTimeText(*when)) : QString());
+}
+
+void TrackerWindow::cmdNewEntry_Click()
+{
+    QWidget* owner = platform::ChildWindow::mdiArea() ? platform::ChildWindow::mdiArea()->window() : this;
+    WinnerEntryDialog dialog(m_family, owner);
+    if (m_family == Family::Pick5 || m_family == Family::Pick6) {
+        if (const GameRow* row = tracker::currentRow(m_family))
+            dialog.setWindowTitle(QStringLiteral("%1 Winner Add/Remove").arg(name(row->name)));
+    }
+    dialog.exec();
+}
+
+void TrackerWindow::cmdCompile_Click() { tracker::compileStats(m_family); }
+
+void TrackerWindow::cmdHigh_Click() { shell::showWindow(name(tracker::trackerFamily(m_family)->findPanel)); }
+
+void TrackerWindow::cmdClearAll_Click()
+{
+    const auto answer
+        = platform::msgBox(QStringLiteral("This will delete all the UNSAVED entries. Do you want to continue?"),
+            platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
+    if (answer != platform::MsgAnswer::Yes)
+        return;
+    if (EntryList* list = tracker::currentList(m_family))
+        tracker::clearEntries(*list);
+    ListWinners();
+}
+
+void TrackerWindow::cmdRestoreStats_Click()
+{
+    if (EntryList* list = tracker::currentList(m_family))
+        tracker::clearEntries(*list);
+    LoadFile();
+}
+
+void TrackerWindow::cmdSave_Click()
+{
+    // A failed save keeps the saved text and the file date, so closing still offers to save.
+    if (!SaveFile())
+        return;
+    showFileDate();
+    tracker::savedText(m_family) = listText();
+}
+
+void TrackerWindow::rtxtStats_MouseDown()
+{
+    platform::copyToClipboard(
+        m_list->text(), QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
+}
