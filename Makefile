@@ -5,12 +5,15 @@ BUILD    := build
 ASAN     := build-asan
 BENCH    := build-bench
 FUZZ     := build-fuzz
-# Seconds each fuzz program runs; the corpus it grows stays in the build folder.
+# Seconds each fuzz program runs; the corpus it grows, its log and any input it finds failing stay in the
+# build folder.
 FUZZ_SECONDS ?= 60
+# The short run of every fuzz program that CI makes, so that none of them falls behind the code it drives.
+FUZZ_SMOKE_SECONDS ?= 20
 CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 LSAN     := $(CURDIR)/tools/lsan.supp
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz clean format
+.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz fuzz-smoke clean format
 
 all: build
 
@@ -61,16 +64,27 @@ bench: deps
 
 fuzz: deps
 	$(CMAKE) -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DTARVIX_TESTS=OFF -DTARVIX_FUZZ=ON
-	cmake --build $(FUZZ)
-	@for program in $(FUZZ)/fuzz/fuzz_*; do \
+	cmake --build $(FUZZ) --target fuzzers
+	@mkdir -p $(FUZZ)/artifacts $(FUZZ)/logs; \
+	for program in $(FUZZ)/fuzz/fuzz_*; do \
 	    [ -f "$$program" ] && [ -x "$$program" ] || continue; \
 	    name=$${program##*/fuzz_}; \
+	    log=$(FUZZ)/logs/$$name.log; \
 	    mkdir -p $(FUZZ)/corpus/$$name; \
 	    echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(LSAN):print_suppressions=0 \
+	    if QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(LSAN):print_suppressions=0 \
 	        ./$$program -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
-	        $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	        -artifact_prefix=$(FUZZ)/artifacts/$$name- $(FUZZ)/corpus/$$name fuzz/corpus/$$name >$$log 2>&1; then \
+	        tail -n 1 $$log; \
+	    else \
+	        tail -n 60 $$log; \
+	        echo "fuzz_$$name failed; its whole output is $$log, the failing input in $(FUZZ)/artifacts/"; \
+	        exit 1; \
+	    fi; \
 	done
+
+fuzz-smoke: FUZZ_SECONDS = $(FUZZ_SMOKE_SECONDS)
+fuzz-smoke: fuzz
 
 format:
 	find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
