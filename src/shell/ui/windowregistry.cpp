@@ -57,4 +57,10 @@ bool openDialog(const QString& name)
     return true;
 }
 
+void clearRegistrations()
+{
+    factories().clear();
+    dialogs().clear();
+}
+
 }

@@ -32,4 +32,8 @@ void registerDialog(const QString& name, DialogOpener opener);
 // Runs the dialog and returns once it has closed; false (and nothing shown) when no section registered it.
 bool openDialog(const QString& name);
 
+// Forgets every window and dialog registered so far; open windows stay open. A run registers once, but tests
+// register per fixture, and a factory may hold on to what that fixture owned.
+void clearRegistrations();
+
 }
