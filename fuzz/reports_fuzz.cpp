@@ -138,8 +138,9 @@ std::vector<Group> checkedGroups(
     require(option != 0 || lines[3] == count + "Number)");
     require(lines[4].empty() && !lines[5].empty() && lines[6].empty());
     if (layout.trailingLines == 2)
-        require(lines[7 + rows].empty()
-            && lines[8 + rows] == std::string(55, ' ') + "( ) represents PowerBall number occurrences");
+        require(lines[static_cast<std::size_t>(7 + rows)].empty()
+            && lines[static_cast<std::size_t>(8 + rows)]
+                == std::string(55, ' ') + "( ) represents PowerBall number occurrences");
 
     // Row r holds place r and, beside it, place r + rows.
     std::vector<Group> left, right;
