@@ -191,7 +191,7 @@ void MDIVaravoreziv::buildToolbar()
         { 7, "Odds", "Odds", "Display the Odds", 4 },
         { 9, "Games", "Menu", "Tabbed Game Menu", 5 },
     };
-    for (int index = 1; index <= 3; ++index)
+    for (std::size_t index = 1; index <= 3; ++index)
         m_buttons[index] = m_toolbar->addSeparator();
     for (const auto& button : buttons) {
         if (button.index == 9)
