@@ -20,7 +20,7 @@ namespace {
 
 }
 
-void registerWindow(const QString& name, WindowFactory factory) { factories().insert(name, std::move(factory)); }
+void registerWindow(const QString& name, WindowFactory factory) { factories().emplace(name, std::move(factory)); }
 
 platform::ChildWindow* findWindow(const QString& name) { return platform::ChildWindow::findOpen(name); }
 
@@ -45,7 +45,7 @@ platform::ChildWindow* showWindow(const QString& name)
     return window;
 }
 
-void registerDialog(const QString& name, DialogOpener opener) { dialogs().insert(name, std::move(opener)); }
+void registerDialog(const QString& name, DialogOpener opener) { dialogs().emplace(name, std::move(opener)); }
 
 bool openDialog(const QString& name)
 {
