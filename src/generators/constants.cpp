@@ -129,7 +129,7 @@ std::vector<std::string> constantsBoxes(const GameRow& game)
 ConstantsOutcome storeConstants(const GameRow& game, const std::vector<std::string>& boxes)
 {
     if (isDigitGame(game)) {
-        const ConstantsOutcome outcome = checkDigits(boxes);
+        ConstantsOutcome outcome = checkDigits(boxes);
         if (outcome.kind == Kind::Stored) {
             const auto constants = digitConstants(game);
             for (std::size_t k = 0; k < constants.size(); ++k)
@@ -140,14 +140,14 @@ ConstantsOutcome storeConstants(const GameRow& game, const std::vector<std::stri
     const std::string main = box(boxes, 0);
     if (game.family == Family::PowerBall) {
         const std::string ball = box(boxes, 1);
-        const ConstantsOutcome outcome = checkPower(game, main, ball);
+        ConstantsOutcome outcome = checkPower(game, main, ball);
         if (outcome.kind == Kind::Stored) {
             appState().PowerConstants = main;
             appState().PowerBallConstant = ball;
         }
         return outcome;
     }
-    const ConstantsOutcome outcome = game.family == Family::Keno ? checkKeno(game, main) : checkMatrix(game, main);
+    ConstantsOutcome outcome = game.family == Family::Keno ? checkKeno(game, main) : checkMatrix(game, main);
     if (outcome.kind == Kind::Stored)
         numberConstants(game) = main;
     return outcome;
