@@ -3,7 +3,7 @@
 #include "generators/selections.h"
 #include "platform/format.h"
 #include "shell/randommode.h"
-#include "support/fakes.h"
+#include "support/apptest.h"
 
 #include <algorithm>
 #include <set>

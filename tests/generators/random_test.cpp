@@ -1,7 +1,7 @@
 #include "core/appstate.h"
 #include "generators/random.h"
 #include "shell/randommode.h"
-#include "support/fakes.h"
+#include "support/apptest.h"
 
 #include <array>
 #include <set>

@@ -1,5 +1,5 @@
 #include "core/gametable.h"
-#include "support/fakes.h"
+#include "support/apptest.h"
 
 #include <set>
 #include <string>

@@ -4,7 +4,7 @@
 #include "reporttext.h"
 #include "stats/powerreports.h"
 #include "stats/reports.h"
-#include "support/fakes.h"
+#include "support/apptest.h"
 
 #include <gtest/gtest.h>
 

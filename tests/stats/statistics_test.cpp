@@ -1,7 +1,7 @@
 #include "entrylists.h"
 #include "platform/format.h"
 #include "stats/statistics.h"
-#include "support/fakes.h"
+#include "support/apptest.h"
 
 #include <gtest/gtest.h>
 

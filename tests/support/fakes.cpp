@@ -1,12 +1,6 @@
 #include "fakes.h"
 
-#include "core/appstate.h"
 #include "platform/systemservices.h"
-#include "platform/ui/childwindow.h"
-#include "platform/ui/hints.h"
-#include "shell/randommode.h"
-
-#include <QApplication>
 
 namespace testing_support {
 
@@ -85,28 +79,6 @@ ScriptedRandom* installScriptedRandom()
     ScriptedRandom* raw = random.get();
     platform::services().random = std::move(random);
     return raw;
-}
-
-void AppTest::SetUp()
-{
-    resetAppState();
-    shell::onRandomModeChanged({});
-    shell::setLuckyNumberMode(false);
-    fakes = installFakes();
-}
-
-void AppTest::TearDown()
-{
-    for (auto* window : platform::ChildWindow::openWindows())
-        window->closeWindow();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setHintSink({});
-    shell::onRandomModeChanged({});
-    shell::setLuckyNumberMode(false);
-    platform::resetServices();
-    resetAppState();
 }
 
 }

@@ -111,13 +111,4 @@ struct Fakes {
 Fakes installFakes();
 ScriptedRandom* installScriptedRandom();
 
-// Every test starts from a fresh application state with fakes in place and leaves no window behind.
-class AppTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    Fakes fakes {};
-};
-
 }

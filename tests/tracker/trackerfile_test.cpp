@@ -1,6 +1,6 @@
+#include "tempfolder.h"
 #include "tracker/entrylist.h"
 #include "tracker/trackerfile.h"
-#include "trackerfixture.h"
 
 #include "platform/textfile.h"
 

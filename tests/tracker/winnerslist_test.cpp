@@ -1,6 +1,6 @@
+#include "tempfolder.h"
 #include "tracker/entrylist.h"
 #include "tracker/winnerslist.h"
-#include "trackerfixture.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,10 @@
-#include "windowfixture.h"
-
 #include "core/appstate.h"
+#include "core/gametable.h"
 #include "generators/constants.h"
-#include "generators/ui/constantsdialog.h"
+#include "support/apptest.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,66 +82,6 @@ TEST_F(NumberConstants, ChecksInTheirOrderAndStoresOnlyWhatPasses)
             EXPECT_EQ(stored(game), before);
         }
     }
-}
-
-TEST_F(NumberConstants, OffCancelClearsTheCurrentMatrixOnly)
-{
-    appState().GameChoice = 13;
-    matrixConstants(*gameByCode(13)) = "0512";
-    matrixConstants(*gameByCode(16)) = "54";
-    appState().PowerConstants = "01";
-    appState().PowerBallConstant = "02";
-
-    generators::ConstantsDialog dialog(*gameByCode(13));
-    dialog.show();
-    EXPECT_EQ(dialog.objectName(), QStringLiteral("frmPick6Constant"));
-    auto* box = dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPick6Constant"));
-    EXPECT_EQ(box->displayText(), QStringLiteral("05-12-__-__-__-__"));
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPick6ConstantCancel")), Qt::LeftButton);
-    EXPECT_EQ(matrixConstants(*gameByCode(13)), "");
-    EXPECT_EQ(matrixConstants(*gameByCode(16)), "54");
-
-    generators::ConstantsDialog power(*gameByCode(Game::PowerBall));
-    power.show();
-    QTest::mouseClick(power.findChild<QPushButton*>(QStringLiteral("cmdPowerConstantCancel")), Qt::LeftButton);
-    EXPECT_EQ(appState().PowerConstants, "");
-    EXPECT_EQ(appState().PowerBallConstant, "");
-}
-
-TEST_F(NumberConstants, EnterInTheBallBoxChecksLikeOkWithoutABeep)
-{
-    generators::ConstantsDialog dialog(*gameByCode(Game::PowerBall));
-    dialog.show();
-    dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPowerConstant"))->setDigits("0546");
-    auto* ball = dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPowerBallConstant"));
-    ball->setDigits("46");
-    QTest::keyClick(ball, Qt::Key_Return);
-    ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt, QString::fromLatin1(kBallRange));
-    EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Entry Error"));
-    EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Exclamation);
-    EXPECT_EQ(fakes.beeper->beeps, 0);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(appState().PowerBallConstant, "");
-}
-
-TEST_F(NumberConstants, AnUnfilledPlaceShiftsTheDigitsThatFollow)
-{
-    appState().GameChoice = 17;
-    generators::ConstantsDialog dialog(*gameByCode(17));
-    dialog.show();
-    dialog.activateWindow();
-    auto* box = dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPick5Constant"));
-    box->setFocus();
-    box->setCursorPosition(0);
-    QTest::keyClicks(box, QStringLiteral("5"));
-    QTest::keyClick(box, Qt::Key_Right); // the second place of the first number stays unfilled
-    QTest::keyClick(box, Qt::Key_Right);
-    QTest::keyClicks(box, QStringLiteral("12"));
-    EXPECT_EQ(box->digits(), "512");
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPick5ConstantOK")), Qt::LeftButton);
-    ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt, QString::fromStdString(range(26)));
 }
 
 }

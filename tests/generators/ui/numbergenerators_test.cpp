@@ -1,10 +1,10 @@
 #include "windowfixture.h"
 
+#include "support/ui/modal.h"
+
 #include "core/appstate.h"
 #include "core/gametable.h"
 #include "generators/ui/multiplewindow.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -148,26 +148,23 @@ TEST_F(NumberGenerators, ConstantsDialogTurnsThePanelOn)
 {
     appState().GameChoice = 13;
     open(QStringLiteral("frmPick6"));
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<platform::MaskedEdit*>(QStringLiteral("mskPick6Constant"))->setDigits("0512");
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPick6ConstantOK")), Qt::LeftButton);
-    });
-    click(QStringLiteral("frmPick6"), QStringLiteral("cmdPick6Constants"));
+    testing_support::expectModal([&] { click(QStringLiteral("frmPick6"), QStringLiteral("cmdPick6Constants")); },
+        [](QWidget* dialog) {
+            dialog->findChild<platform::MaskedEdit*>(QStringLiteral("mskPick6Constant"))->setDigits("0512");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPick6ConstantOK")), Qt::LeftButton);
+        });
     EXPECT_EQ(caption(QStringLiteral("frmPick6"), QStringLiteral("pnlPick6ConstantsOn")),
         QStringLiteral("6/49 Constants are on"));
     EXPECT_TRUE(shown(QStringLiteral("frmPick6"), QStringLiteral("pnlPick6ConstantsOn")));
 
     appState().GameChoice = Game::Keno;
     open(QStringLiteral("frmKeno"));
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<platform::MaskedEdit*>(QStringLiteral("mskKenoConstant"))->setDigits("80");
-        QTest::keyClick(dialog->findChild<platform::MaskedEdit*>(QStringLiteral("mskKenoConstant")), Qt::Key_Return);
-    });
-    click(QStringLiteral("frmKeno"), QStringLiteral("cmdKenoConstants"));
+    testing_support::expectModal([&] { click(QStringLiteral("frmKeno"), QStringLiteral("cmdKenoConstants")); },
+        [](QWidget* dialog) {
+            dialog->findChild<platform::MaskedEdit*>(QStringLiteral("mskKenoConstant"))->setDigits("80");
+            QTest::keyClick(
+                dialog->findChild<platform::MaskedEdit*>(QStringLiteral("mskKenoConstant")), Qt::Key_Return);
+        });
     EXPECT_EQ(appState().KenoConstants, "80");
     EXPECT_EQ(caption(QStringLiteral("frmKeno"), QStringLiteral("pnlKenoConstantsOn")),
         QStringLiteral("Keno Constants are on"));

@@ -6,6 +6,7 @@
 #include "platform/ui/twips.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "tracker/ui/winnerentrydialog.h"
 #include "trackerfixture.h"
 
+#include "support/ui/modal.h"
+
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <QElapsedTimer>
 
@@ -34,16 +35,11 @@ protected:
     // Runs the Add/Remove dialog of a tracker: `steps` act on it, then it is closed.
     static void withEntryDialog(QWidget* tracker, const char* button, const std::function<void(QWidget*)>& steps)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            ran = true;
-            steps(dialog);
-            dialog->close();
-        });
-        click(tracker, button);
-        EXPECT_TRUE(ran);
+        testing_support::expectModal([&] { click(tracker, button); },
+            [&](QWidget* dialog) {
+                steps(dialog);
+                dialog->close();
+            });
     }
 
     static void type(QWidget* dialog, const char* box, const char* text)

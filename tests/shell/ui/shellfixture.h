@@ -4,14 +4,14 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/smallwindows.h"
 #include "shell/ui/windowregistry.h"
-#include "support/fakes.h"
+#include "support/ui/modal.h"
+#include "support/ui/widgettest.h"
 
 #include "platform/ui/childwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -70,32 +70,13 @@ inline const QStringList kSectionWindows = {
     QStringLiteral("frmLucky"),
 };
 
-// Runs the action on the first visible top-level window of that name as soon as the event loop (the one of a
-// modal window) finds it.
-inline void whenShown(const QString& name, std::function<void(QWidget*)> action)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, action = std::move(action)] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name && w->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                action(w);
-                return;
-            }
-        }
-    });
-    poll->start();
-}
-
 // A main window with every section window standing in as a probe, and an end of the program that is only
 // counted.
-class ShellTest : public testing_support::AppTest {
+class ShellTest : public testing_support::WidgetTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        WidgetTest::SetUp();
         shell::setProgramEnd([this] {
             ++ends;
             log << QStringLiteral("end");
@@ -117,8 +98,7 @@ protected:
     void TearDown() override
     {
         main.reset();
-        shell::setProgramEnd({});
-        AppTest::TearDown();
+        WidgetTest::TearDown();
     }
 
     MDIVaravoreziv& startMain()
@@ -139,13 +119,17 @@ protected:
     }
 
     // Closes the main window; the farewell window ends the program at once instead of after its wait.
-    void closeMain()
+    // `onFarewell` looks at the farewell window first.
+    void closeMain(const std::function<void(QWidget*)>& onFarewell = {})
     {
-        whenShown(QStringLiteral("frmThanks"), [this](QWidget* w) {
-            log << QStringLiteral("farewell");
-            static_cast<shell::FarewellWindow*>(w)->tmrThanks_Timer();
-        });
-        main->close();
+        testing_support::expectModal([this] { main->close(); },
+            [&](QWidget* w) {
+                EXPECT_EQ(w->objectName(), QStringLiteral("frmThanks"));
+                if (onFarewell)
+                    onFarewell(w);
+                log << QStringLiteral("farewell");
+                static_cast<shell::FarewellWindow*>(w)->tmrThanks_Timer();
+            });
     }
 
     bool isOpen(const char* name) const { return shell::findWindow(QString::fromLatin1(name)) != nullptr; }

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -314,10 +315,7 @@ TEST_F(MainWindow, ExitClosesTheWindowsThenQuitsHelpThenSaysFarewell)
     shell::showWindow(QStringLiteral("frmPick6Odds"));
     log.clear();
     fakes.help->calls.clear();
-    shell_testing::whenShown(QStringLiteral("frmThanks"),
-        [this](QWidget*) { log << QStringLiteral("help ") + fakes.help->calls.join(QLatin1Char(',')); });
-
-    closeMain();
+    closeMain([this](QWidget*) { log << QStringLiteral("help ") + fakes.help->calls.join(QLatin1Char(',')); });
     EXPECT_EQ(log,
         (QStringList { QStringLiteral("unload frmPick6Odds"), QStringLiteral("unload frmPick6"),
             QStringLiteral("help quit"), QStringLiteral("farewell"), QStringLiteral("end") }));
@@ -350,12 +348,13 @@ TEST_F(MainWindow, AboutClosesTheOddsWindowsFirst)
     shell::showWindow(QStringLiteral("frmPick5"));
     QString notice;
     bool oddsOpenDuringAbout = true;
-    shell_testing::whenShown(QStringLiteral("frmAbout"), [&](QWidget* about) {
-        oddsOpenDuringAbout = isOpen("frmPick5Odds");
-        notice = about->findChild<platform::Panel3D*>(QStringLiteral("pnlAboutinstr"))->caption();
-        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdAboutOK")), Qt::LeftButton);
-    });
-    menu("mnuHelpAbout")->trigger();
+    testing_support::expectModal([this] { menu("mnuHelpAbout")->trigger(); },
+        [&](QWidget* about) {
+            ASSERT_EQ(about->objectName(), QStringLiteral("frmAbout"));
+            oddsOpenDuringAbout = isOpen("frmPick5Odds");
+            notice = about->findChild<platform::Panel3D*>(QStringLiteral("pnlAboutinstr"))->caption();
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdAboutOK")), Qt::LeftButton);
+        });
     EXPECT_FALSE(oddsOpenDuringAbout);
     EXPECT_FALSE(isOpen("frmPick5Odds"));
     EXPECT_TRUE(isOpen("frmPick5"));
@@ -368,15 +367,16 @@ TEST_F(MainWindow, DisclaimerShowsItsOneParagraphAndClearsTheLineWhenClosed)
     startMain();
     QString text;
     QString caption;
-    shell_testing::whenShown(QStringLiteral("frmSplash"), [&](QWidget* splash) {
-        caption = splash->windowTitle();
-        text = splash->findChild<platform::RichTextBox*>(QStringLiteral("txtSplash"))->text();
-        platform::showHint(QStringLiteral("a help line"));
-        auto* ok = splash->findChild<QPushButton*>(QStringLiteral("cmd3dOK"));
-        QTest::keyClick(ok, Qt::Key_F1);
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    menu("mnuHelpDisclaimer")->trigger();
+    testing_support::expectModal([this] { menu("mnuHelpDisclaimer")->trigger(); },
+        [&](QWidget* splash) {
+            ASSERT_EQ(splash->objectName(), QStringLiteral("frmSplash"));
+            caption = splash->windowTitle();
+            text = splash->findChild<platform::RichTextBox*>(QStringLiteral("txtSplash"))->text();
+            platform::showHint(QStringLiteral("a help line"));
+            auto* ok = splash->findChild<QPushButton*>(QStringLiteral("cmd3dOK"));
+            QTest::keyClick(ok, Qt::Key_F1);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
     EXPECT_EQ(caption, QStringLiteral("ATTENTION"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("          This program is not affiliated")));
     EXPECT_FALSE(text.startsWith(QStringLiteral("           ")));

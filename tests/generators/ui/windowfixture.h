@@ -6,7 +6,7 @@
 #include "platform/ui/hints.h"
 #include "platform/ui/twips.h"
 #include "shell/ui/windowregistry.h"
-#include "support/fakes.h"
+#include "support/ui/widgettest.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -20,11 +20,11 @@
 namespace generator_tests {
 
 // A main window of a known size holding the windows under test; windows are registered as the program does.
-class WindowTest : public testing_support::AppTest {
+class WindowTest : public testing_support::WidgetTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        WidgetTest::SetUp();
         registerGeneratorWindows();
         m_main = std::make_unique<QMainWindow>();
         m_area = new QMdiArea(m_main.get());
@@ -37,8 +37,7 @@ protected:
 
     void TearDown() override
     {
-        AppTest::TearDown();
-        platform::ChildWindow::setMdiArea(nullptr);
+        WidgetTest::TearDown();
         m_main.reset();
     }
 

@@ -1,6 +1,6 @@
 #include "shell/helptopics.h"
 #include "shell/ui/helpwindow.h"
-#include "support/fakes.h"
+#include "support/ui/widgettest.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -12,9 +12,9 @@
 
 namespace {
 
-using testing_support::AppTest;
+using testing_support::WidgetTest;
 
-class Help : public AppTest { };
+class Help : public WidgetTest { };
 
 TEST(HelpTopics, EveryHelpContextOfTheProgramHasItsTopicAndEveryLinkLeadsSomewhere)
 {

@@ -1,16 +1,16 @@
 #include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
-#include "support/fakes.h"
+#include "support/ui/widgettest.h"
 
 #include <QMdiArea>
 #include <QTest>
 
 namespace {
 
-using testing_support::AppTest;
+using testing_support::WidgetTest;
 
-class Controls : public AppTest { };
+class Controls : public WidgetTest { };
 
 TEST_F(Controls, MaskedEntryReadsItsDigitsAlone)
 {

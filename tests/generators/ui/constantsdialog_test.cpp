@@ -8,7 +8,7 @@ namespace {
 
 using generators::ConstantsDialog;
 
-class ConstantsDialogs : public testing_support::AppTest {
+class ConstantsDialogs : public testing_support::WidgetTest {
 protected:
     // Shows the dialog without its own event loop, so the test drives it directly.
     std::unique_ptr<ConstantsDialog> openDialog(int code)

@@ -1,0 +1,28 @@
+#include "support/apptest.h"
+
+#include "core/appstate.h"
+#include "shell/farewell.h"
+#include "shell/randommode.h"
+
+namespace testing_support {
+
+Fakes resetComputingState()
+{
+    // The listener first, so that clearing the mode reaches no window of a finished test.
+    shell::onRandomModeChanged({});
+    shell::setLuckyNumberMode(false);
+    shell::setProgramEnd({});
+    resetAppState();
+    platform::resetServices();
+    return installFakes();
+}
+
+void AppTest::SetUp() { fakes = resetComputingState(); }
+
+void AppTest::TearDown()
+{
+    resetComputingState();
+    fakes = {};
+}
+
+}

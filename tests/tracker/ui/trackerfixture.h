@@ -1,0 +1,51 @@
+#pragma once
+
+#include "../tempfolder.h"
+
+#include "core/appstate.h"
+#include "core/families.h"
+#include "platform/ui/controls.h"
+#include "shell/ui/windowregistry.h"
+#include "support/ui/widgettest.h"
+#include "tracker/ui/trackerwindow.h"
+#include "tracker/ui/trackerwindows.h"
+
+#include <QMdiArea>
+#include <QTest>
+
+namespace tracker_testing {
+
+template <typename T> T* child(QWidget* window, const char* name)
+{
+    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+inline void click(QWidget* window, const char* name)
+{
+    QTest::mouseClick(child<platform::PushButton>(window, name), Qt::LeftButton);
+}
+inline QString listOf(QWidget* window, const char* name) { return child<platform::RichTextBox>(window, name)->text(); }
+
+// The tracker's windows, registered and opening in a main window's area of their own.
+class WithTrackerWindows : public InTempFolderOf<testing_support::WidgetTest> {
+protected:
+    void SetUp() override
+    {
+        InTempFolderOf::SetUp();
+        platform::ChildWindow::setMdiArea(&m_area);
+        registerTrackerWindows();
+    }
+    // Chooses the game and opens its tracker window.
+    static TrackerWindow* open(int code)
+    {
+        appState().GameChoice = static_cast<std::int16_t>(code);
+        const auto* names = tracker::trackerFamily(gameByCode(code)->family);
+        return qobject_cast<TrackerWindow*>(shell::showWindow(QString::fromLatin1(names->trackerWindow)));
+    }
+
+private:
+    QMdiArea m_area;
+};
+
+}
