@@ -23,8 +23,7 @@ public:
                 continue;
             m_reported.emplace_back(w);
             std::fprintf(stderr, "Widget leak: %s.%s left %s \"%s\" (\"%s\") alive\n", test.test_suite_name(),
-                test.name(), w->metaObject()->className(), qPrintable(w->objectName()),
-                qPrintable(w->windowTitle()));
+                test.name(), w->metaObject()->className(), qPrintable(w->objectName()), qPrintable(w->windowTitle()));
         }
     }
 
