@@ -301,8 +301,8 @@ Look lookAt(RichTextBox* box, int position)
 std::vector<int> positionsOf(const QString& text, const QString& what)
 {
     std::vector<int> at;
-    for (int i = text.indexOf(what); i >= 0; i = text.indexOf(what, i + 1))
-        at.push_back(i);
+    for (qsizetype i = text.indexOf(what); i >= 0; i = text.indexOf(what, i + 1))
+        at.push_back(static_cast<int>(i));
     return at;
 }
 
