@@ -1,7 +1,5 @@
 #include "fakes.h"
 
-#include "platform/systemservices.h"
-
 namespace testing_support {
 
 using platform::MsgAnswer;
@@ -44,6 +42,8 @@ float ScriptedRandom::next()
     return value;
 }
 
+void SeededRandom::reseedFromClock() { m_source.reseed(static_cast<double>(platform::now().toMSecsSinceEpoch())); }
+
 Fakes installFakes()
 {
     auto& s = platform::services();
@@ -69,7 +69,7 @@ Fakes installFakes()
     auto clock = std::make_unique<FixedClock>();
     f.clock = clock.get();
     s.clock = std::move(clock);
-    s.random = std::make_unique<platform::MixingRandomSource>();
+    s.random = std::make_unique<SeededRandom>();
     return f;
 }
 

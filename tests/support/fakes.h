@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/systemservices.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
@@ -107,7 +109,21 @@ struct Fakes {
     FixedClock* clock;
 };
 
-// Puts fakes in place of every service except the random source, which stays real unless a test scripts it.
+// The program's own generator from one fixed state, whose clock reseeds fold in the services' clock (the fixed
+// one in tests) instead of the machine's: a test that draws real picks draws the same ones on every run, so a
+// failure replays.
+class SeededRandom final : public platform::RandomSource {
+public:
+    static constexpr std::uint64_t kSeed = 0x7a41c0de5eed0001ULL;
+    float next() override { return m_source.next(); }
+    void reseed(double seed) override { m_source.reseed(seed); }
+    void reseedFromClock() override;
+
+private:
+    platform::MixingRandomSource m_source { kSeed };
+};
+
+// Puts fakes in place of every service; the random source is a SeededRandom unless a test scripts it.
 Fakes installFakes();
 ScriptedRandom* installScriptedRandom();
 
