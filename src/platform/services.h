@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helptopic.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -73,7 +75,7 @@ public:
     virtual ~HelpEngine() = default;
     virtual void showContents() = 0;
     virtual void showIndex() = 0;
-    virtual void showContext(int context) = 0;
+    virtual void showContext(HelpTopic topic) = 0;
     virtual void quit() = 0;
 };
 

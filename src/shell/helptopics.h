@@ -1,23 +1,27 @@
 #pragma once
 
-#include <span>
+#include "core/helptopic.h"
 
-// The program's help: one topic per help context number, each a short page of simple HTML, with the words
-// under which the index lists it.
+#include <span>
+#include <string_view>
+
+// The program's help: one page per topic, each a short page of simple HTML, with the words under which the
+// index lists it.
 namespace shell {
 
-struct HelpTopic {
-    int context;
+struct HelpPage {
+    HelpTopic topic;
+    const char* link; // what the pages' links name it by: <a href="topic:link">
     const char* title;
     const char* keywords; // index entries, separated by ';'
-    const char* body; // HTML; links read "topic:<context>"
+    const char* body; // HTML
 };
 
-inline constexpr int kContentsTopic = 18;
-
 // In the order of the contents page.
-std::span<const HelpTopic> helpTopics();
-// The topic of a context number, or null.
-const HelpTopic* helpTopic(int context);
+std::span<const HelpPage> helpPages();
+// The page of a topic, or null.
+const HelpPage* helpPage(HelpTopic topic);
+// The page a link names, or null.
+const HelpPage* linkedPage(std::string_view link);
 
 }

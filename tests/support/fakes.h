@@ -68,7 +68,8 @@ class FakeHelp final : public platform::HelpEngine {
 public:
     void showContents() override { calls << QStringLiteral("contents"); }
     void showIndex() override { calls << QStringLiteral("index"); }
-    void showContext(int context) override { calls << QStringLiteral("context %1").arg(context); }
+    // By number, as the help engine receives it.
+    void showContext(HelpTopic topic) override { calls << QStringLiteral("context %1").arg(static_cast<int>(topic)); }
     void quit() override { calls << QStringLiteral("quit"); }
     QStringList calls;
 };

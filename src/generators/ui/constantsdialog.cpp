@@ -26,7 +26,6 @@ namespace {
         std::vector<Caption> panels;
     };
 
-    constexpr int kHelpContext = 2;
     const char* const kLeadingZero = "Include a \"0\" in front of single digits";
 
     const std::vector<ConstantsDialogLayout>& layouts()
@@ -113,7 +112,7 @@ ConstantsDialog::ConstantsDialog(const GameRow& game, QWidget* parent)
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(l.width, l.height);
     if (l.windowHelp)
-        platform::setHelpContext(this, kHelpContext);
+        platform::setHelpContext(this, HelpTopic::Constants);
     platform::setHint(this, QString());
 
     const std::vector<std::string> stored = constantsBoxes(game);
@@ -121,7 +120,7 @@ ConstantsDialog::ConstantsDialog(const GameRow& game, QWidget* parent)
         auto* box = new platform::MaskedEdit({}, QString::fromLatin1(l.boxes[k].mask), this);
         place(box, l.boxes[k].name, l.boxes[k].place);
         box->setDigits(k < stored.size() ? stored[k] : std::string());
-        platform::setHelpContext(box, kHelpContext);
+        platform::setHelpContext(box, HelpTopic::Constants);
         connect(box, &platform::MaskedEdit::enterPressed, this, &ConstantsDialog::cmdConstantOK_Click);
         m_boxes.push_back(box);
     }
@@ -133,7 +132,7 @@ ConstantsDialog::ConstantsDialog(const GameRow& game, QWidget* parent)
         place(new platform::Panel3D({}, QString::fromLatin1(panel.caption), this), panel.name, panel.place);
 
     for (QWidget* button : { static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel) })
-        platform::setHelpContext(button, kHelpContext);
+        platform::setHelpContext(button, HelpTopic::Constants);
     platform::setHint(ok, QStringLiteral("This puts the constants into effect"));
     platform::setHint(
         cancel, QStringLiteral("Click to turn the constants off or to cancel the command before entering them"));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/gametable.h"
+#include "core/helptopic.h"
 
+#include <optional>
 #include <vector>
 
 // Where each generator window keeps its controls, in twips.
@@ -28,8 +30,8 @@ struct GeneratorLayout {
     const char* caption; // null: the matrix label and " Number Generator", set as the window is activated
     double width, height;
     bool controlBox; // only frmPick4 can be closed from its title bar
-    int windowHelpContext; // 0: none of its own
-    int helpContext; // of the buttons, the check box and the scroll bar
+    std::optional<HelpTopic> windowHelpContext; // none: no topic of its own
+    HelpTopic helpContext; // of the buttons, the check box and the scroll bar
     NamedPlace numbers, constants, constantsOn, based, multiple, count, scrollPanel, scrollBar;
     int mostSelections;
     const char* cellName; // with %1 for the cell's index

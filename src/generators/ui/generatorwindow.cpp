@@ -36,7 +36,8 @@ namespace {
         // clang-format off
         static const std::vector<GeneratorLayout> all {
             {
-                "frmPick3", Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false, 7, 7,
+                "frmPick3", Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false,
+                HelpTopic::Pick3Pick4Generator, HelpTopic::Pick3Pick4Generator,
                 { "cmd3dpick3Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick3Constants", { 3540, 1140, 1515, 435 } },
                 { "pnlPick3ConstantsOn", { 1200, 60, 2835, 240 } },
@@ -52,7 +53,8 @@ namespace {
                 "frmPick3Multiple",
             },
             {
-                "frmPick4", Family::Pick4, "Pick 4 Number Generator", 5175, 2250, true, 7, 7,
+                "frmPick4", Family::Pick4, "Pick 4 Number Generator", 5175, 2250, true,
+                HelpTopic::Pick3Pick4Generator, HelpTopic::Pick3Pick4Generator,
                 { "cmd3dpick4Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick4Constants", { 3540, 1140, 1515, 435 } },
                 { "pnlPick4ConstantsOn", { 840, 60, 3615, 240 } },
@@ -68,7 +70,8 @@ namespace {
                 "frmPick4Multiple",
             },
             {
-                "frmPick5", Family::Pick5, nullptr, 5190, 2250, false, 8, 8,
+                "frmPick5", Family::Pick5, nullptr, 5190, 2250, false,
+                HelpTopic::Pick5Pick6Generator, HelpTopic::Pick5Pick6Generator,
                 { "cmdPick5Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick5Constants", { 3540, 1140, 1515, 435 } },
                 { "pnlPick5ConstantsOn", { 960, 60, 3255, 240 } },
@@ -85,7 +88,8 @@ namespace {
                 "frmPick5Multiple",
             },
             {
-                "frmPick6", Family::Pick6, nullptr, 5190, 2235, false, 8, 8,
+                "frmPick6", Family::Pick6, nullptr, 5190, 2235, false,
+                HelpTopic::Pick5Pick6Generator, HelpTopic::Pick5Pick6Generator,
                 { "cmdPick6Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick6Constants", { 3540, 1140, 1515, 435 } },
                 { "pnlPick6ConstantsOn", { 900, 60, 3435, 240 } },
@@ -102,7 +106,8 @@ namespace {
                 "frmPick6Multiple",
             },
             {
-                "frmPower", Family::PowerBall, "PowerBall Number Generator", 5190, 2475, false, 0, 9,
+                "frmPower", Family::PowerBall, "PowerBall Number Generator", 5190, 2475, false,
+                std::nullopt, HelpTopic::PowerBallGenerator,
                 { "cmdPowerNumbers", { 3540, 1920, 1515, 435 } },
                 { "cmdPowerConstants", { 3540, 1380, 1515, 435 } },
                 { "pnlPowerConstantsOn", { 900, 60, 3375, 240 } },
@@ -120,7 +125,8 @@ namespace {
                 "frmPowerMultiple",
             },
             {
-                "frmKeno", Family::Keno, "Keno Number Generator", 6270, 2655, false, 5, 5,
+                "frmKeno", Family::Keno, "Keno Number Generator", 6270, 2655, false,
+                HelpTopic::KenoGenerator, HelpTopic::KenoGenerator,
                 { "cmdKenoNumbers", { 2385, 2130, 1491, 435 } },
                 { "cmdKenoConstants", { 2385, 1620, 1491, 435 } },
                 { "pnlKenoConstantsOn", { 1440, 60, 3375, 240 } },
@@ -204,7 +210,7 @@ void GeneratorWindow::build()
     if (l.caption)
         setWindowTitle(QString::fromLatin1(l.caption));
     if (l.windowHelpContext)
-        platform::setHelpContext(this, l.windowHelpContext);
+        platform::setHelpContext(this, *l.windowHelpContext);
     platform::setHint(this, QString());
 
     // Created in tab order: the main button first, then the constants button.

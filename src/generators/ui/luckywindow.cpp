@@ -15,7 +15,6 @@ namespace generators {
 
 namespace {
 
-    constexpr int kHelpContext = 6;
     constexpr double kHighest = 999999;
     const QString kTryAgain = QStringLiteral("Try It Again");
 
@@ -27,7 +26,7 @@ LuckyNumberWindow::LuckyNumberWindow()
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(2175, 3675);
     // Every button and the entry box share the window's help topic.
-    platform::setHelpContext(this, kHelpContext);
+    platform::setHelpContext(this, HelpTopic::LuckyNumber);
     platform::setHint(this, QString());
 
     auto* ok = new platform::PushButton({}, QStringLiteral("OK"), this);

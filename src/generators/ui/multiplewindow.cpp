@@ -37,7 +37,6 @@ namespace {
 
     constexpr double kMargin = 60;
     constexpr double kBoxHeight = 4995;
-    constexpr int kHelpContext = 10;
 
     // The control of that name inside a window, or null.
     template <typename T> T* controlOf(QWidget* window, const QString& name)
@@ -75,7 +74,7 @@ MultipleSelectionWindow::MultipleSelectionWindow(const MultipleWindowLayout& lay
         m_box, QString::fromLatin1(layout.box), kMargin, kMargin, layout.width - 2 * kMargin, kBoxHeight);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_box->setFocusPolicy(Qt::ClickFocus);
-    platform::setHelpContext(this, kHelpContext);
+    platform::setHelpContext(this, HelpTopic::SelectionsWindow);
     platform::setHint(this, QString());
     const QString copyHint
         = QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard");

@@ -63,16 +63,19 @@ void setHint(QWidget* widget, const QString& line)
     widget->installEventFilter(filter());
 }
 
-void setHelpContext(QWidget* widget, int context) { widget->setProperty(kContextProperty, context); }
+void setHelpContext(QWidget* widget, HelpTopic topic)
+{
+    widget->setProperty(kContextProperty, static_cast<int>(topic));
+}
 
-int helpContextOf(const QWidget* widget)
+std::optional<HelpTopic> helpContextOf(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant context = w->property(kContextProperty);
         if (context.isValid())
-            return context.toInt();
+            return static_cast<HelpTopic>(context.toInt());
     }
-    return 0;
+    return std::nullopt;
 }
 
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/helptopic.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -17,7 +20,7 @@ void showHint(const QString& line);
 void setHint(QWidget* widget, const QString& line);
 
 // The help topic of a control or window; F1 opens the nearest one up the parent chain.
-void setHelpContext(QWidget* widget, int context);
-int helpContextOf(const QWidget* widget);
+void setHelpContext(QWidget* widget, HelpTopic topic);
+std::optional<HelpTopic> helpContextOf(const QWidget* widget);
 
 }

@@ -84,8 +84,6 @@ namespace {
             "nearly any game" },
     };
 
-    constexpr int kHelpContext = 12;
-
     QLabel* centredLabel(QWidget* parent, const QString& text, double left, double top, double width)
     {
         auto* label = new QLabel(text, parent);
@@ -161,7 +159,7 @@ GamesMenu::GamesMenu()
     setPalette(grey);
     setAutoFillBackground(true);
     setFont(windowFont(8.25));
-    platform::setHelpContext(this, kHelpContext);
+    platform::setHelpContext(this, HelpTopic::ChoosingAGame);
     platform::setHint(this, QString());
 
     placeControl(m_tab, QStringLiteral("SSTab1"), 0, 0, 6795, 3555);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -26,28 +27,35 @@ namespace {
 
     const char* const kActionContext = "tarvixHelpContext";
 
-    QString topicPage(const HelpTopic& topic)
+    QString pageHtml(const HelpPage& page)
     {
-        return QStringLiteral("<h2>%1</h2>%2").arg(QString::fromUtf8(topic.title), QString::fromUtf8(topic.body));
+        return QStringLiteral("<h2>%1</h2>%2").arg(QString::fromUtf8(page.title), QString::fromUtf8(page.body));
     }
 
     struct IndexEntry {
         QString word;
-        int context;
+        HelpTopic topic;
     };
 
     std::vector<IndexEntry> indexEntries()
     {
         std::vector<IndexEntry> entries;
-        for (const HelpTopic& topic : helpTopics()) {
-            const QStringList words = QString::fromUtf8(topic.keywords).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const HelpPage& page : helpPages()) {
+            const QStringList words = QString::fromUtf8(page.keywords).split(QLatin1Char(';'), Qt::SkipEmptyParts);
             for (const QString& word : words)
-                entries.push_back({ word.trimmed(), topic.context });
+                entries.push_back({ word.trimmed(), page.topic });
         }
         std::stable_sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
             return QString::compare(a.word, b.word, Qt::CaseInsensitive) < 0;
         });
         return entries;
+    }
+
+    // The list items carry their topic's help context.
+    void setItemTopic(QListWidgetItem* item, HelpTopic topic) { item->setData(Qt::UserRole, static_cast<int>(topic)); }
+    HelpTopic itemTopic(const QListWidgetItem* item)
+    {
+        return static_cast<HelpTopic>(item->data(Qt::UserRole).toInt());
     }
 
 }
@@ -65,10 +73,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_contents->setObjectName(QStringLiteral("helpContents"));
-    for (const HelpTopic& topic : helpTopics()) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(topic.title), m_contents);
-        item->setData(Qt::UserRole, topic.context);
-    }
+    for (const HelpPage& page : helpPages())
+        setItemTopic(new QListWidgetItem(QString::fromUtf8(page.title), m_contents), page.topic);
     connect(m_contents, &QListWidget::itemClicked, this, &HelpWindow::topicChosen);
     connect(m_contents, &QListWidget::itemActivated, this, &HelpWindow::topicChosen);
 
@@ -77,10 +83,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_indexSearch->setObjectName(QStringLiteral("helpIndexSearch"));
     m_indexSearch->setPlaceholderText(QStringLiteral("Type the first letters of a word"));
     m_index->setObjectName(QStringLiteral("helpIndex"));
-    for (const IndexEntry& entry : indexEntries()) {
-        auto* item = new QListWidgetItem(entry.word, m_index);
-        item->setData(Qt::UserRole, entry.context);
-    }
+    for (const IndexEntry& entry : indexEntries())
+        setItemTopic(new QListWidgetItem(entry.word, m_index), entry.topic);
     indexLayout->addWidget(m_indexSearch);
     indexLayout->addWidget(m_index);
     connect(m_indexSearch, &QLineEdit::textEdited, this, &HelpWindow::indexTyped);
@@ -110,15 +114,15 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(680, 480);
 }
 
-void HelpWindow::showTopic(int context)
+void HelpWindow::showTopic(HelpTopic topic)
 {
-    const HelpTopic* topic = helpTopic(context);
-    if (!topic)
-        topic = helpTopic(kContentsTopic);
-    m_current = topic->context;
-    m_page->setHtml(topicPage(*topic));
+    const HelpPage* page = helpPage(topic);
+    if (!page)
+        page = helpPage(HelpTopic::Contents);
+    m_current = page->topic;
+    m_page->setHtml(pageHtml(*page));
     for (int row = 0; row < m_contents->count(); ++row) {
-        if (m_contents->item(row)->data(Qt::UserRole).toInt() == m_current)
+        if (itemTopic(m_contents->item(row)) == m_current)
             m_contents->setCurrentRow(row);
     }
     m_tabs->setCurrentWidget(m_contents);
@@ -126,8 +130,8 @@ void HelpWindow::showTopic(int context)
 
 void HelpWindow::showIndex()
 {
-    if (m_current == 0)
-        showTopic(kContentsTopic);
+    if (!m_current)
+        showTopic(HelpTopic::Contents);
     m_tabs->setCurrentIndex(1);
     m_indexSearch->setFocus();
     m_indexSearch->selectAll();
@@ -137,16 +141,17 @@ void HelpWindow::topicChosen(QListWidgetItem* item)
 {
     if (!item)
         return;
-    const int context = item->data(Qt::UserRole).toInt();
-    m_current = context;
-    if (const HelpTopic* topic = helpTopic(context))
-        m_page->setHtml(topicPage(*topic));
+    m_current = itemTopic(item);
+    if (const HelpPage* page = helpPage(*m_current))
+        m_page->setHtml(pageHtml(*page));
 }
 
 void HelpWindow::linkClicked(const QUrl& link)
 {
-    if (link.scheme() == QLatin1String("topic"))
-        showTopic(link.path().toInt());
+    if (link.scheme() != QLatin1String("topic"))
+        return;
+    const HelpPage* page = linkedPage(link.path().toStdString());
+    showTopic(page ? page->topic : HelpTopic::Contents);
 }
 
 void HelpWindow::indexTyped(const QString& text)
@@ -181,7 +186,7 @@ HelpWindow* ProgramHelp::openWindow()
     return m_window;
 }
 
-void ProgramHelp::showContents() { showContext(kContentsTopic); }
+void ProgramHelp::showContents() { showContext(HelpTopic::Contents); }
 
 void ProgramHelp::showIndex()
 {
@@ -192,10 +197,10 @@ void ProgramHelp::showIndex()
     window->showIndex();
 }
 
-void ProgramHelp::showContext(int context)
+void ProgramHelp::showContext(HelpTopic topic)
 {
     HelpWindow* window = openWindow();
-    window->showTopic(context);
+    window->showTopic(topic);
     window->show();
     window->raise();
     window->activateWindow();
@@ -223,20 +228,24 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event)
     // Inside the help window F1 has nothing more to show.
     if (qobject_cast<HelpWindow*>(target->window()))
         return false;
-    int context = 0;
+    std::optional<HelpTopic> topic;
     if (const auto* menu = qobject_cast<QMenu*>(target)) {
-        if (const QAction* action = menu->activeAction())
-            context = action->property(kActionContext).toInt();
+        const QAction* action = menu->activeAction();
+        if (const QVariant context = action ? action->property(kActionContext) : QVariant(); context.isValid())
+            topic = static_cast<HelpTopic>(context.toInt());
     } else {
-        context = platform::helpContextOf(target);
+        topic = platform::helpContextOf(target);
     }
-    if (context > 0)
-        platform::services().help->showContext(context);
+    if (topic)
+        platform::services().help->showContext(*topic);
     else
         platform::services().help->showContents();
     return true;
 }
 
-void setActionHelpContext(QAction* action, int context) { action->setProperty(kActionContext, context); }
+void setActionHelpContext(QAction* action, HelpTopic topic)
+{
+    action->setProperty(kActionContext, static_cast<int>(topic));
+}
 
 }

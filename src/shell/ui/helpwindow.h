@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/helptopic.h"
 #include "platform/services.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -20,9 +23,11 @@ class HelpWindow final : public QWidget {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    void showTopic(int context);
+    // A topic without a page shows the contents.
+    void showTopic(HelpTopic topic);
     void showIndex();
-    int currentTopic() const { return m_current; }
+    // None before the first page is shown.
+    std::optional<HelpTopic> currentTopic() const { return m_current; }
 
 private slots:
     void topicChosen(QListWidgetItem* item);
@@ -35,7 +40,7 @@ private:
     QLineEdit* m_indexSearch;
     QListWidget* m_index;
     QTextBrowser* m_page;
-    int m_current = 0;
+    std::optional<HelpTopic> m_current;
 };
 
 // The help engine of the running program: opens the help window, and closes it when told to quit.
@@ -45,7 +50,7 @@ public:
 
     void showContents() override;
     void showIndex() override;
-    void showContext(int context) override;
+    void showContext(HelpTopic topic) override;
     void quit() override;
 
     // The open help window, or null.
@@ -70,6 +75,6 @@ protected:
 };
 
 // A help context on a menu item, for F1 while the item is highlighted.
-void setActionHelpContext(QAction* action, int context);
+void setActionHelpContext(QAction* action, HelpTopic topic);
 
 }

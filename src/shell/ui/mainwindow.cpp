@@ -153,7 +153,7 @@ void MDIVaravoreziv::buildMenus()
     QMenu* help = addMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction* contents = menuItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), {},
         &MDIVaravoreziv::mnuHelpContents_Click);
-    shell::setActionHelpContext(contents, 18);
+    shell::setActionHelpContext(contents, HelpTopic::Contents);
     menuItem(help, QStringLiteral("mnuHelpIndex"), QStringLiteral("&Index"), ctrl(Qt::Key_I),
         &MDIVaravoreziv::mnuHelpIndex_Click);
     menuItem(help, QStringLiteral("mnuHelpDisclaimer"), QStringLiteral("&Disclaimer"), {},

@@ -119,7 +119,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     setPalette(colours);
-    platform::setHelpContext(this, 21);
+    platform::setHelpContext(this, HelpTopic::QuestionsAndAnswers);
     platform::setHint(this, QString());
 
     auto* text = new platform::RichTextBox(QStringLiteral("txtSplash"), this);
@@ -154,7 +154,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setSizeTwips(3630, 4575);
     addDialogBorder(this);
-    platform::setHelpContext(this, 20);
+    platform::setHelpContext(this, HelpTopic::About);
 
     const QFont panels = windowFont(9.75, true);
     panel(this, QStringLiteral("Panel3D1"), QStringLiteral("Tarvix Plenar!"), 960, 120, 1725, 255, panels);

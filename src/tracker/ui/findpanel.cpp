@@ -32,7 +32,6 @@ constexpr std::array<FindLayout, 5> kLayouts { {
 } };
 
 constexpr int kWidth = 4215;
-constexpr int kHelpContext = 16;
 
 const FindLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
@@ -57,12 +56,12 @@ FindPanel::FindPanel(Family family)
     setFont(platform::windowFont(8.25));
     setWindowTitle(QStringLiteral("%1 Find/Highlight").arg(nameOf(names.title)));
     if (layout.windowHelp)
-        platform::setHelpContext(this, kHelpContext);
+        platform::setHelpContext(this, HelpTopic::FindHighlight);
 
     m_search = new platform::LineEntry(QStringLiteral("rtxt%1Find").arg(prefix), layout.searchLength, this);
     placeControl(m_search, m_search->objectName(), layout.searchLeft, 60, layout.searchWidth, 375);
     m_search->setFont(platform::windowFont(9.75));
-    platform::setHelpContext(m_search, kHelpContext);
+    platform::setHelpContext(m_search, HelpTopic::FindHighlight);
 
     auto* lookIn = new platform::Frame3D(QStringLiteral("SSFrame2"), QStringLiteral("Look In"), this);
     placeControl(lookIn, lookIn->objectName(), 60, 480, 1275, 1035);
@@ -74,7 +73,7 @@ FindPanel::FindPanel(Family family)
         o->adjustSize();
         o->move(platform::toPixels(left), platform::toPixels(top));
         o->setFocusPolicy(Qt::NoFocus);
-        platform::setHelpContext(o, kHelpContext);
+        platform::setHelpContext(o, HelpTopic::FindHighlight);
         return o;
     };
     m_tracker = option(lookIn, "optHighlightTracker", nameOf(layout.trackerCaption), 240, 300);
@@ -88,7 +87,7 @@ FindPanel::FindPanel(Family family)
     auto button = [&](const QString& name, const QString& caption, int left) {
         auto* b = new platform::PushButton(name, caption, this);
         placeControl(b, name, left, 1620, 1215, 435);
-        platform::setHelpContext(b, kHelpContext);
+        platform::setHelpContext(b, HelpTopic::FindHighlight);
         return b;
     };
     auto* autoFind = button(QStringLiteral("cmd%1HighlightSearch").arg(prefix), QStringLiteral("Auto"), 60);

@@ -86,8 +86,6 @@ const std::array<StatsLayout, 5> kLayouts { {
 constexpr std::array<int, 33> kMatrixBoxHeights { 0, 4050, 4450, 4850, 5050, 5400, 5400, 5600, 5800, 6000, 6000, 6200,
     6200, 6400, 6400, 6600, 6795, 4050, 4650, 4850, 5050, 5050, 5200, 5200, 5400, 5400, 5600, 0, 0, 0, 0, 0, 4450 };
 
-constexpr int kHelpContext = 11;
-constexpr int kRemoveHelpContext = 1;
 constexpr int kBoxTop = 60;
 
 const StatsLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
@@ -105,7 +103,7 @@ StatsWindow::StatsWindow(Family family)
     const QString prefix = nameOf(tracker::trackerFamily(family)->prefix);
     setSizeTwips(layout.width, layout.height);
     setFont(platform::windowFont(8.25));
-    platform::setHelpContext(this, kHelpContext);
+    platform::setHelpContext(this, HelpTopic::Statistics);
     if (layout.caption)
         setWindowTitle(nameOf(layout.caption));
 
@@ -118,7 +116,7 @@ StatsWindow::StatsWindow(Family family)
     QPalette white = m_report->palette();
     white.setColor(QPalette::Base, Qt::white);
     m_report->setPalette(white);
-    platform::setHelpContext(m_report, kHelpContext);
+    platform::setHelpContext(m_report, HelpTopic::Statistics);
 
     auto* frame = new platform::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Sort By"), this);
     placeControl(frame, frame->objectName(), layout.frameLeft, 0, layout.frameWidth, layout.frameHeight);
@@ -127,7 +125,7 @@ StatsWindow::StatsWindow(Family family)
         auto* button = new platform::Option3D(nameOf(option.name), nameOf(option.caption), frame);
         placeControl(button, button->objectName(), 120, top, layout.frameWidth - 180, 255);
         button->setFocusPolicy(Qt::NoFocus);
-        platform::setHelpContext(button, kHelpContext);
+        platform::setHelpContext(button, HelpTopic::Statistics);
         platform::setHint(button, nameOf(option.hint));
         m_options.push_back(button);
         top += 360;
@@ -138,7 +136,7 @@ StatsWindow::StatsWindow(Family family)
     auto removeButton = [&](const QString& name, const QString& caption, int left, int buttonTop) {
         auto* b = new platform::PushButton(name, caption, this);
         placeControl(b, name, left, buttonTop, 1455, 375);
-        platform::setHelpContext(b, kRemoveHelpContext);
+        platform::setHelpContext(b, HelpTopic::AddingWinners);
         b->hide();
         b->setEnabled(false);
         return b;

@@ -55,7 +55,6 @@ constexpr std::array<TrackerLayout, 5> kLayouts { {
 } };
 
 constexpr int kHeight = 4335;
-constexpr int kHelpContext = 13;
 const QString kCompileCaption = QStringLiteral("Compile Stats");
 
 const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
@@ -74,7 +73,7 @@ TrackerWindow::TrackerWindow(Family family)
     const tracker::TrackerFamily& names = *tracker::trackerFamily(family);
     setSizeTwips(m_layout.width, kHeight);
     setFont(platform::windowFont(8.25, true));
-    platform::setHelpContext(this, kHelpContext);
+    platform::setHelpContext(this, HelpTopic::StatisticTracker);
     if (m_layout.caption)
         setWindowTitle(name(m_layout.caption));
 
@@ -83,7 +82,7 @@ TrackerWindow::TrackerWindow(Family family)
         auto* b = new PushButton(name(control), caption, this);
         placeControl(b, name(control), x, top, 1215, 435);
         b->setFont(platform::windowFont(8.25));
-        platform::setHelpContext(b, kHelpContext);
+        platform::setHelpContext(b, HelpTopic::StatisticTracker);
         return b;
     };
     m_newEntry = button(m_layout.newEntry, QStringLiteral("Add/Remove"), 60);
@@ -104,7 +103,7 @@ TrackerWindow::TrackerWindow(Family family)
     m_list->setFocusPolicy(Qt::ClickFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    platform::setHelpContext(m_list, kHelpContext);
+    platform::setHelpContext(m_list, HelpTopic::StatisticTracker);
 
     m_modified = new platform::Panel3D(this);
     placeControl(m_modified, name(m_layout.modified), m_layout.dateLeft, 4020, m_layout.dateWidth, 255);

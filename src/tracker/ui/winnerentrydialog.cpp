@@ -36,8 +36,6 @@ constexpr std::array<EntryLayout, 5> kLayouts { {
     { Family::Pick6, nullptr, 4110, 2010, 1350, 1395, 660, 2775, false },
 } };
 
-constexpr int kHelpContext = 1;
-
 const EntryLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
 }
@@ -52,7 +50,7 @@ WinnerEntryDialog::WinnerEntryDialog(Family family, QWidget* parent)
     const bool tall = layout.panelLeft != 0;
     setSizeTwips(layout.width, layout.height);
     setFont(platform::windowFont(8.25));
-    platform::setHelpContext(this, kHelpContext);
+    platform::setHelpContext(this, HelpTopic::AddingWinners);
     if (layout.caption)
         setWindowTitle(QString::fromLatin1(layout.caption));
 
@@ -64,7 +62,7 @@ WinnerEntryDialog::WinnerEntryDialog(Family family, QWidget* parent)
     auto button = [&](const QString& control, const QString& caption, int left, int top) {
         auto* b = new platform::PushButton(control, caption, this);
         placeControl(b, control, left, top, 1215, 435);
-        platform::setHelpContext(b, kHelpContext);
+        platform::setHelpContext(b, HelpTopic::AddingWinners);
         return b;
     };
     auto* add

@@ -143,8 +143,9 @@ TEST_F(Controls, HintsReachTheSink)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(button, &enter);
     EXPECT_EQ(lines.value(0), QStringLiteral("This puts the constants into effect"));
-    platform::setHelpContext(&window, 2);
-    EXPECT_EQ(platform::helpContextOf(button), 2);
+    EXPECT_EQ(platform::helpContextOf(button), std::nullopt);
+    platform::setHelpContext(&window, HelpTopic::Constants);
+    EXPECT_EQ(platform::helpContextOf(button), HelpTopic::Constants);
 }
 
 TEST_F(Controls, MessageBoxesGoThroughTheFake)

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -18,24 +19,34 @@ class Help : public WidgetTest { };
 
 TEST(HelpTopics, EveryHelpContextOfTheProgramHasItsTopicAndEveryLinkLeadsSomewhere)
 {
-    // The numbers the windows carry.
-    for (const int context : { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21 })
-        EXPECT_NE(shell::helpTopic(context), nullptr) << context;
-    EXPECT_EQ(shell::helpTopic(14), nullptr);
+    // Every number a window may carry, and none between them.
+    for (int context = 1; context <= 21; ++context) {
+        const bool unused = context == 14 || context == 19;
+        const shell::HelpPage* page = shell::helpPage(static_cast<HelpTopic>(context));
+        EXPECT_EQ(page == nullptr, unused) << context;
+        if (page) {
+            EXPECT_EQ(static_cast<int>(page->topic), context);
+        }
+    }
+    EXPECT_EQ(shell::helpPages().size(), 19U);
 
-    const QRegularExpression link(QStringLiteral("topic:(\\d+)"));
-    for (const shell::HelpTopic& topic : shell::helpTopics()) {
-        auto links = link.globalMatch(QString::fromUtf8(topic.body));
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    for (const shell::HelpPage& page : shell::helpPages()) {
+        EXPECT_EQ(shell::linkedPage(page.link), &page) << page.title;
+        auto links = link.globalMatch(QString::fromUtf8(page.body));
         while (links.hasNext()) {
-            const int target = links.next().captured(1).toInt();
-            EXPECT_NE(shell::helpTopic(target), nullptr) << topic.title << " links to " << target;
+            const QString target = links.next().captured(1);
+            ASSERT_TRUE(target.startsWith(QStringLiteral("topic:")))
+                << page.title << " links to " << target.toStdString();
+            EXPECT_NE(shell::linkedPage(target.mid(6).toStdString()), nullptr)
+                << page.title << " links to " << target.toStdString();
         }
     }
 }
 
 TEST(HelpTopics, TheDisclaimersQuestionSixIsThere)
 {
-    const shell::HelpTopic* questions = shell::helpTopic(21);
+    const shell::HelpPage* questions = shell::helpPage(HelpTopic::QuestionsAndAnswers);
     ASSERT_NE(questions, nullptr);
     const QString body = QString::fromUtf8(questions->body);
     const qsizetype six = body.indexOf(QStringLiteral("<b>6. "));
@@ -47,13 +58,14 @@ TEST(HelpTopics, TheDisclaimersQuestionSixIsThere)
 TEST_F(Help, OpensTopicsTheIndexAndQuits)
 {
     shell::ProgramHelp help;
-    help.showContext(12);
+    help.showContext(HelpTopic::ChoosingAGame);
     ASSERT_NE(help.window(), nullptr);
     EXPECT_TRUE(help.window()->isVisible());
-    EXPECT_EQ(help.window()->currentTopic(), 12);
+    EXPECT_EQ(help.window()->currentTopic(), HelpTopic::ChoosingAGame);
 
-    help.showContext(999);
-    EXPECT_EQ(help.window()->currentTopic(), shell::kContentsTopic);
+    // A number no topic has shows the contents.
+    help.showContext(static_cast<HelpTopic>(999));
+    EXPECT_EQ(help.window()->currentTopic(), HelpTopic::Contents);
 
     help.showIndex();
     auto* tabs = help.window()->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
@@ -65,10 +77,14 @@ TEST_F(Help, OpensTopicsTheIndexAndQuits)
     ASSERT_NE(index->currentItem(), nullptr);
     EXPECT_TRUE(index->currentItem()->text().startsWith(QStringLiteral("lucky"), Qt::CaseInsensitive));
     QTest::keyClick(search, Qt::Key_Return);
-    EXPECT_EQ(help.window()->currentTopic(), 6);
+    EXPECT_EQ(help.window()->currentTopic(), HelpTopic::LuckyNumber);
 
     help.showContents();
-    EXPECT_EQ(help.window()->currentTopic(), shell::kContentsTopic);
+    EXPECT_EQ(help.window()->currentTopic(), HelpTopic::Contents);
+    // The pages link to each other by name.
+    auto* page = help.window()->findChild<QTextBrowser*>(QStringLiteral("helpPage"));
+    emit page->anchorClicked(QUrl(QStringLiteral("topic:lucky-number")));
+    EXPECT_EQ(help.window()->currentTopic(), HelpTopic::LuckyNumber);
     help.quit();
     EXPECT_EQ(help.window(), nullptr);
 }
@@ -79,7 +95,7 @@ TEST_F(Help, HelpAskedForFromAModalWindowCanBeUsed)
     QDialog dialog;
     QWidget* parentWhileOpen = nullptr;
     QTimer::singleShot(0, &dialog, [&] {
-        help.showContext(21);
+        help.showContext(HelpTopic::QuestionsAndAnswers);
         parentWhileOpen = help.window()->parentWidget();
         dialog.accept();
     });

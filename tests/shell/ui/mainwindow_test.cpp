@@ -283,10 +283,10 @@ TEST_F(MainWindow, HelpMenuAndF1ReachTheHelp)
 
     fakes.help->calls.clear();
     auto* window = new shell_testing::ProbeWindow(QStringLiteral("frmProbe"), &log);
-    platform::setHelpContext(window, 7);
+    platform::setHelpContext(window, HelpTopic::Pick3Pick4Generator);
     auto* button = new QPushButton(QStringLiteral("Single Selection"), window);
     auto* box = new QPushButton(QStringLiteral("Constants"), window);
-    platform::setHelpContext(box, 2);
+    platform::setHelpContext(box, HelpTopic::Constants);
     window->showChild();
     QTest::keyClick(button, Qt::Key_F1);
     QTest::keyClick(box, Qt::Key_F1);
