@@ -33,8 +33,9 @@ deps:
 $(BUILD)/build.ninja: | deps
 	$(CMAKE) -S . -B $(BUILD)
 
+# Debug, with its assertions: unoptimised, the instrumented build takes half the time, more than the tests lose.
 $(ASAN)/build.ninja: | deps
-	$(CMAKE) -S . -B $(ASAN) -DTARVIX_SANITIZE=ON
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTARVIX_SANITIZE=ON
 
 configure: $(BUILD)/build.ninja
 
