@@ -10,10 +10,14 @@ FUZZ     := build-fuzz
 FUZZ_SECONDS ?= 60
 # The short run of every fuzz program that CI makes, so that none of them falls behind the code it drives.
 FUZZ_SMOKE_SECONDS ?= 20
-CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# ON makes every warning of our own code an error, with the stricter warnings on (CI sets it); it takes effect
+# when a build folder is configured, so a folder made without it keeps building without it.
+WERROR   ?= OFF
+CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=$(WERROR)
 LSAN     := $(CURDIR)/tools/lsan.supp
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench fuzz fuzz-smoke clean format
+.PHONY: all deps configure build run test test-plain test-sanitize bench bench-build fuzz fuzz-smoke clean \
+        format
 
 all: build
 
@@ -30,12 +34,14 @@ deps:
 	    fi; \
 	fi
 
+# The everyday build compiles the benchmarks too, so that they keep up with the code they measure.
 $(BUILD)/build.ninja: | deps
-	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) -S . -B $(BUILD) -DTARVIX_BENCH=ON
 
 # Debug, with its assertions: unoptimised, the instrumented build takes half the time, more than the tests lose.
+# Warnings are checked in the everyday build: GCC's flow warnings misfire on sanitizer-instrumented code.
 $(ASAN)/build.ninja: | deps
-	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTARVIX_SANITIZE=ON
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTARVIX_SANITIZE=ON -DTARVIX_WERROR=OFF
 
 configure: $(BUILD)/build.ninja
 
@@ -58,9 +64,11 @@ test-sanitize: deps $(ASAN)/build.ninja
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$$(nproc)
 
-bench: deps
+bench-build: deps
 	$(CMAKE) -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTARVIX_TESTS=OFF -DTARVIX_BENCH=ON
 	cmake --build $(BENCH)
+
+bench: bench-build
 	QT_QPA_PLATFORM=offscreen ./$(BENCH)/bench/tarvix-bench
 
 fuzz: deps
