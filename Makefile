@@ -1,6 +1,6 @@
 # Set-up, build, run and test in one place; see README.md.
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-14-dev
+            fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-14-dev clang-tidy clang-format
 BUILD    := build
 ASAN     := build-asan
 BENCH    := build-bench
@@ -17,7 +17,7 @@ CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=$(W
 LSAN     := $(CURDIR)/tools/lsan.supp
 
 .PHONY: all deps configure build run test test-plain test-sanitize bench bench-build fuzz fuzz-smoke clean \
-        format
+        format format-check tidy
 
 all: build
 
@@ -95,8 +95,22 @@ fuzz: deps
 fuzz-smoke: FUZZ_SECONDS = $(FUZZ_SMOKE_SECONDS)
 fuzz-smoke: fuzz
 
+SOURCES = find app src tests bench fuzz -name '*.cpp' -o -name '*.h'
+
 format:
-	find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run -Werror
+
+# The checks of .clang-tidy over the program's own sources (src/ and app/), one clang-tidy per core, from the
+# compile commands of the everyday build (which also makes the headers moc writes).
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $$(nproc) -quiet '^$(CURDIR)/(src|app)/' >$(BUILD)/tidy.log 2>&1 \
+	    || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log \
+	             | grep -v '^clang-tidy\|warnings generated\|^Suppressed \|^Use -header-filter'; \
+	         echo "clang-tidy found the above; its whole output is $(BUILD)/tidy.log"; exit 1; }
+	@echo "clang-tidy: no findings"
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(BENCH) $(FUZZ)
