@@ -1,8 +1,7 @@
-#include "generators/ui/registration.h"
+#include "app/wiring.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/helpwindow.h"
 #include "shell/ui/mainwindow.h"
-#include "tracker/ui/trackerwindows.h"
 
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -19,9 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(shell::programIcon());
     platform::services().help = std::make_unique<shell::ProgramHelp>();
 
-    // Each section registers its windows before the start opens any.
-    registerGeneratorWindows();
-    registerTrackerWindows();
+    registerSections();
     MDIVaravoreziv window;
     window.start();
     return QApplication::exec();

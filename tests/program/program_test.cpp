@@ -1,0 +1,138 @@
+#include "../tracker/tempfolder.h"
+
+#include "app/wiring.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
+#include "platform/services.h"
+#include "platform/ui/childwindow.h"
+#include "platform/ui/controls.h"
+#include "shell/farewell.h"
+#include "shell/sectiontable.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/smallwindows.h"
+#include "shell/ui/windowregistry.h"
+#include "stats/reports.h"
+#include "support/ui/widgettest.h"
+
+#include <QAction>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using shell::Section;
+
+// The program as main.cpp wires it, with fakes for the services, started in a folder of its own, and an end of
+// the program that is only counted.
+class Program : public tracker_testing::InTempFolderOf<testing_support::WidgetTest> {
+protected:
+    void SetUp() override
+    {
+        InTempFolderOf::SetUp();
+        shell::setProgramEnd([this] { ++ends; });
+        registerSections();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        InTempFolderOf::TearDown();
+    }
+
+    // Starts the main window and lets the welcome window's wait run out, as the user sees it.
+    void start()
+    {
+        main = std::make_unique<MDIVaravoreziv>();
+        main->start();
+        auto* welcome = shell::findWindowAs<shell::WelcomeWindow>(QStringLiteral("frmWelcome"));
+        ASSERT_NE(welcome, nullptr);
+        welcome->tmrWelcome_Timer();
+    }
+
+    template <typename T> static T* control(const char* window, const char* name)
+    {
+        platform::ChildWindow* open = shell::findWindow(QString::fromLatin1(window));
+        T* found = open ? open->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << window << "." << name;
+        return found;
+    }
+    static void click(const char* window, const char* name)
+    {
+        if (auto* button = control<QAbstractButton>(window, name))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    static bool isOpen(const char* name) { return shell::findWindow(QString::fromLatin1(name)) != nullptr; }
+
+    std::unique_ptr<MDIVaravoreziv> main;
+    int ends = 0;
+};
+
+TEST_F(Program, EverySectionWindowOfEveryGameIsOneTheProgramMakes)
+{
+    for (int code = 1; code <= 32; ++code) {
+        ASSERT_NE(gameByCode(code), nullptr) << code;
+        for (const Section section : { Section::Generator, Section::Tracker }) {
+            const char* name = shell::sectionWindow(section, code);
+            SCOPED_TRACE(::testing::Message()
+                << "game " << code << ", section " << static_cast<int>(section) << ", " << (name ? name : "no window"));
+            const Family family = gameByCode(code)->family;
+            // Only these have no window of their own: Custom's generator starts from its set-up dialog.
+            const bool none = family == Family::Custom || (section == Section::Tracker && family == Family::Keno);
+            EXPECT_EQ(name == nullptr, none);
+            if (!name)
+                continue;
+            appState().GameChoice = static_cast<std::int16_t>(code);
+            platform::ChildWindow* window = shell::loadWindow(QString::fromLatin1(name));
+            ASSERT_NE(window, nullptr) << "no factory makes it";
+            EXPECT_EQ(window->objectName(), QString::fromLatin1(name));
+            window->closeWindow();
+        }
+    }
+}
+
+TEST_F(Program, GamesMenuGeneratorTrackerStatisticsAndBackToTheGames)
+{
+    writeFile("Pick3.tvx", "123\r\n456\r\n");
+    start();
+    ASSERT_TRUE(isOpen("frmOpeningChoices"));
+
+    control<QTabBar>("frmOpeningChoices", "SSTab1Tabs")->setCurrentIndex(0);
+    click("frmOpeningChoices", gameByCode(Game::Pick3)->option);
+    click("frmOpeningChoices", "cmdOptChoiceRandom1");
+    EXPECT_EQ(appState().GameChoice, Game::Pick3);
+    EXPECT_FALSE(isOpen("frmOpeningChoices"));
+    EXPECT_TRUE(isOpen("frmPick3"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Number Generator)"));
+
+    QAction* tracker = main->toolbarButton(5);
+    ASSERT_TRUE(tracker->isEnabled());
+    tracker->trigger();
+    ASSERT_TRUE(isOpen("frmPick3Analyzer"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Statistic-Tracker)"));
+
+    auto* compile = control<platform::PushButton>("frmPick3Analyzer", "cmdPick3Hot");
+    ASSERT_NE(compile, nullptr);
+    EXPECT_EQ(compile->text(), QStringLiteral("Compile Stats"));
+    QTest::mouseClick(compile, Qt::LeftButton);
+    ASSERT_TRUE(isOpen("frmPick3PrintStats"));
+    EntryList list;
+    list[0] = "123";
+    list[1] = "456";
+    const std::string report = stats::statisticsReport(*gameByCode(Game::Pick3), list, 0, platform::now());
+    EXPECT_FALSE(report.empty());
+    EXPECT_EQ(
+        control<platform::RichTextBox>("frmPick3PrintStats", "rtxtPick3PS")->text(), QString::fromStdString(report));
+    EXPECT_TRUE(fakes.messages->shown.empty());
+
+    QAction* games = main->toolbarButton(9);
+    ASSERT_TRUE(games->isEnabled());
+    games->trigger();
+    EXPECT_TRUE(isOpen("frmOpeningChoices"));
+    EXPECT_FALSE(isOpen("frmPick3Analyzer"));
+    EXPECT_FALSE(isOpen("frmPick3PrintStats"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar!"));
+    EXPECT_EQ(ends, 0);
+}
+
+}
