@@ -3,10 +3,8 @@
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -196,8 +194,7 @@ void DialogWindow::centreOnMainWindow()
 
 void DialogWindow::centreOnScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect area = screenGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 

@@ -5,10 +5,16 @@
 
 namespace platform {
 
+QRect screenGeometry()
+{
+    constexpr QRect kSmallestScreen(0, 0, 1024, 768);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : kSmallestScreen;
+}
+
 QSize screenSizeTwips()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize size = screenGeometry().size();
     return QSize(toTwips(size.width()), toTwips(size.height()));
 }
 

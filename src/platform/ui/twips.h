@@ -17,6 +17,8 @@ inline QRect rectFromTwips(double left, double top, double width, double height)
 }
 inline QSize sizeFromTwips(double width, double height) { return QSize(toPixels(width), toPixels(height)); }
 
+// The primary screen in pixels; without one (no display), the smallest screen the windows are laid out for.
+QRect screenGeometry();
 // The primary screen in twips.
 QSize screenSizeTwips();
 

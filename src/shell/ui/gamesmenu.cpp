@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/palette.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -155,7 +156,7 @@ GamesMenu::GamesMenu()
 {
     setSizeTwips(6795, 3555);
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    grey.setColor(QPalette::Window, platform::kButtonFace);
     setPalette(grey);
     setAutoFillBackground(true);
     setFont(windowFont(8.25));

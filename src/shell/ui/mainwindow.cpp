@@ -31,6 +31,12 @@ namespace {
 
 MDIVaravoreziv* s_instance = nullptr;
 
+// A background colour as the "Color" setting stores it.
+QColor backColorOf(std::uint32_t stored)
+{
+    return QColor(shell::redOf(stored), shell::greenOf(stored), shell::blueOf(stored));
+}
+
 // The odds windows, in the order the About command closes them.
 const char* const kOddsWindows[]
     = { "frmKenoOdds", "frmPowerOdds", "frmPick3odds", "frmPick4Odds", "frmPick5Odds", "frmPick6Odds" };
@@ -64,7 +70,7 @@ MDIVaravoreziv::MDIVaravoreziv(QWidget* parent)
 
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
-    setBackColor(QColor(0x80, 0x80, 0x80));
+    setBackColor(backColorOf(shell::kDefaultColour));
     platform::ChildWindow::setMdiArea(m_mdiArea);
     m_mdiArea->viewport()->installEventFilter(this);
     platform::setHint(m_mdiArea->viewport(), QString());
@@ -210,8 +216,7 @@ void MDIVaravoreziv::start() { MDIForm_Load(); }
 
 void MDIVaravoreziv::MDIForm_Load()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect whole = platform::screenGeometry();
     setGeometry(whole);
 
     auto& settings = *platform::services().settings;
@@ -225,7 +230,7 @@ void MDIVaravoreziv::MDIForm_Load()
         colour = settings.value(shell::kColorKey);
     }
     const std::uint32_t value = shell::readColour(colour);
-    setBackColor(QColor(shell::redOf(value), shell::greenOf(value), shell::blueOf(value)));
+    setBackColor(backColorOf(value));
 
     show();
     // The frame, not only the inside of it, covers the screen.

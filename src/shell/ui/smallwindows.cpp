@@ -7,6 +7,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/twips.h"
 
 #include <QFrame>
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <chrono>
 
 namespace shell {
 
@@ -76,6 +79,16 @@ namespace {
 
     const QString kAboutNotice = QStringLiteral("Picks, tracks and wheels the numbers of your lottery games.");
 
+    // How long the welcome and the farewell stay before they go on by themselves.
+    constexpr std::chrono::milliseconds kWelcomeShown { 2500 };
+    constexpr std::chrono::milliseconds kFarewellShown { 2500 };
+    // The farewell's steps on its way out, in twips: first the height, then the width, twice as fast.
+    constexpr int kFarewellHeightStep = 25;
+    constexpr int kFarewellWidthStep = 50;
+
+    // The disclaimer's text is a dark grey, softer than the black of the other windows.
+    constexpr QColor kDisclaimerText(0x40, 0x40, 0x40);
+
 }
 
 WelcomeWindow::WelcomeWindow()
@@ -90,7 +103,7 @@ WelcomeWindow::WelcomeWindow()
         windowFont(8.25));
 
     m_timer->setObjectName(QStringLiteral("tmrWelcome"));
-    m_timer->setInterval(2500);
+    m_timer->setInterval(kWelcomeShown);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &WelcomeWindow::tmrWelcome_Timer);
     m_timer->start();
@@ -117,7 +130,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     setSizeTwips(5790, 2355);
     setFont(windowFont(8.25, true));
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    colours.setColor(QPalette::WindowText, kDisclaimerText);
     setPalette(colours);
     platform::setHelpContext(this, HelpTopic::QuestionsAndAnswers);
     platform::setHint(this, QString());
@@ -198,7 +211,7 @@ FarewellWindow::FarewellWindow(QWidget* parent)
         placeControl(shadow, QString::fromLatin1(row.shadow), 180, row.top + 60, 3315, 495);
         shadow->setAutoFillBackground(true);
         QPalette grey = shadow->palette();
-        grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+        grey.setColor(QPalette::Window, platform::kButtonShadow);
         shadow->setPalette(grey);
     }
     for (const auto& row : rows) {
@@ -208,7 +221,7 @@ FarewellWindow::FarewellWindow(QWidget* parent)
     }
 
     m_timer->setObjectName(QStringLiteral("tmrThanks"));
-    m_timer->setInterval(2500);
+    m_timer->setInterval(kFarewellShown);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &FarewellWindow::tmrThanks_Timer);
     centreOnScreen();
@@ -233,13 +246,13 @@ void FarewellWindow::tmrThanks_Timer()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize screen = platform::screenSizeTwips();
     const QPoint origin = screenOrigin();
-    for (const int h : shrinkingSizes(toTwips(frameGeometry().height()), 25)) {
+    for (const int h : shrinkingSizes(toTwips(frameGeometry().height()), kFarewellHeightStep)) {
         resize(width(), toPixels(h));
         const int top = toPixels((screen.height() - toTwips(frameGeometry().height())) / 2.0);
         move(frameGeometry().x(), origin.y() + top);
         repaint();
     }
-    for (const int w : shrinkingSizes(toTwips(frameGeometry().width()), 50)) {
+    for (const int w : shrinkingSizes(toTwips(frameGeometry().width()), kFarewellWidthStep)) {
         resize(toPixels(w), height());
         const int left = toPixels((screen.width() - toTwips(frameGeometry().width())) / 2.0);
         move(origin.x() + left, frameGeometry().y());
@@ -258,7 +271,7 @@ PleaseWaitWindow::PleaseWaitWindow()
     setSizeTwips(3375 + 2 * kBorder, 435 + 2 * kBorder);
     addDialogBorder(this);
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    grey.setColor(QPalette::Window, platform::kButtonFace);
     setPalette(grey);
     setAutoFillBackground(true);
     panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Processing Selections...please wait"), kBorder, kBorder,

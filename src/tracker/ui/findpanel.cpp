@@ -152,16 +152,16 @@ void FindPanel::colourSelection(platform::RichTextBox* box) const
 {
     if (!box)
         return;
-    QColor colour(0, 0, 0);
+    QColor colour = Qt::black;
     bool underline = true;
     if (m_red->value())
-        colour = QColor(255, 0, 0);
+        colour = Qt::red;
     else if (m_magenta->value())
-        colour = QColor(255, 0, 255);
+        colour = Qt::magenta;
     else if (m_blue->value())
-        colour = QColor(0, 0, 255);
+        colour = Qt::blue;
     else if (m_white->value())
-        colour = QColor(255, 255, 255);
+        colour = Qt::white;
     else
         underline = false;
     box->setSelectionUnderline(underline);
