@@ -114,7 +114,7 @@ Snapshot everyGamesConstants()
 void checkDraw(const GameRow& game, const std::vector<std::string>& stored, int spots)
 {
     const generators::Selection selection = generators::drawSelection(game, spots);
-    if (generators::isDigitGame(game)) {
+    if (isDigitGame(game.family)) {
         require(selection.numbers.size() == static_cast<std::size_t>(game.picks));
         for (std::size_t k = 0; k < selection.numbers.size(); ++k) {
             const int digit = selection.numbers[k];
@@ -169,7 +169,7 @@ void pressOk(const GameRow& game, const std::vector<std::string>& typed, bool as
     }
     require((outcome.kind == Kind::NothingEntered) == nothing);
 
-    if (!generators::isDigitGame(game)) {
+    if (!isDigitGame(game.family)) {
         const std::string& main = typed[0];
         const bool valid = fieldsValid(main, game.picks, game.top)
             && (game.family != Family::PowerBall || ballValid(typed[1], game.top));

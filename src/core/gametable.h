@@ -22,6 +22,17 @@ struct GameRow {
     std::optional<EntryList> AppState::*entries; // null for the games without a tracker
     int constantsSlot; // index into Pick5Constants or Pick6Constants; -1 for the other games
     const char* option; // the games menu's option button
+    int statsBoxHeight; // twips of the statistics window's report box for a Pick 5 or Pick 6 matrix, else 0
+};
+
+// How a game draws its numbers. Every game but Custom has fixed rules; Custom's are the user's settings.
+struct GameRules {
+    int lower, upper; // the range of each number (for Keno the picks are the most spots)
+    int picks; // numbers per selection, an extra number not counted
+    bool repeats; // a number may come more than once
+    bool extra; // an extra number drawn on its own (the PowerBall)
+    bool inOrder; // shown smallest first
+    bool operator==(const GameRules&) const = default;
 };
 
 namespace Game {
@@ -39,6 +50,15 @@ std::span<const GameRow> gameTable();
 const GameRow* gameByCode(int code);
 // The row of GameChoice when it names a game of that family, else null.
 const GameRow* currentGame(Family family);
+
+// Pick 3 and Pick 4: one digit per position.
+bool isDigitGame(Family family);
+// Pick 5 and Pick 6: one window serves every matrix, the one GameChoice names.
+bool hasMatrices(Family family);
+// The game a family's windows serve now: its one game, or for Pick 5 and Pick 6 the matrix of GameChoice (null
+// when GameChoice names none of the family).
+const GameRow* servedGame(Family family);
+GameRules rulesOf(const GameRow& game);
 
 bool hasTracker(const GameRow& row);
 std::optional<EntryList>& entryList(const GameRow& row);

@@ -117,7 +117,7 @@ namespace {
 
 std::vector<std::string> constantsBoxes(const GameRow& game)
 {
-    if (isDigitGame(game)) {
+    if (isDigitGame(game.family)) {
         const auto constants = digitConstants(game);
         return { constants.begin(), constants.end() };
     }
@@ -128,7 +128,7 @@ std::vector<std::string> constantsBoxes(const GameRow& game)
 
 ConstantsOutcome storeConstants(const GameRow& game, const std::vector<std::string>& boxes)
 {
-    if (isDigitGame(game)) {
+    if (isDigitGame(game.family)) {
         ConstantsOutcome outcome = checkDigits(boxes);
         if (outcome.kind == Kind::Stored) {
             const auto constants = digitConstants(game);
@@ -155,7 +155,7 @@ ConstantsOutcome storeConstants(const GameRow& game, const std::vector<std::stri
 
 void clearConstants(const GameRow& game)
 {
-    if (isDigitGame(game)) {
+    if (isDigitGame(game.family)) {
         for (std::string& constant : digitConstants(game))
             constant.clear();
         return;

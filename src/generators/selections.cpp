@@ -45,7 +45,7 @@ namespace {
                 line += platform::formatNumber(number, "0#") + "  ";
             return line;
         }
-        const char* pattern = isDigitGame(game) ? "0" : "0#";
+        const char* pattern = isDigitGame(game.family) ? "0" : "0#";
         for (std::size_t i = 0; i < selection.numbers.size(); ++i) {
             if (i > 0)
                 line += " - ";
@@ -58,12 +58,7 @@ namespace {
 
 }
 
-bool isDigitGame(const GameRow& game) { return game.family == Family::Pick3 || game.family == Family::Pick4; }
-
-std::string gameTitle(const GameRow& game)
-{
-    return game.family == Family::Pick5 || game.family == Family::Pick6 ? game.label : game.name;
-}
+std::string gameTitle(const GameRow& game) { return hasMatrices(game.family) ? game.label : game.name; }
 
 std::span<std::string> digitConstants(const GameRow& game)
 {
@@ -96,7 +91,7 @@ std::string constantField(const std::string& constants, int k)
 
 bool hasConstants(const GameRow& game)
 {
-    if (isDigitGame(game)) {
+    if (isDigitGame(game.family)) {
         const auto constants = digitConstants(game);
         return std::any_of(constants.begin(), constants.end(), [](const std::string& c) { return !c.empty(); });
     }
@@ -108,7 +103,7 @@ bool hasConstants(const GameRow& game)
 Selection drawSelection(const GameRow& game, int spots)
 {
     Selection selection;
-    if (isDigitGame(game)) {
+    if (isDigitGame(game.family)) {
         for (const std::string& constant : digitConstants(game))
             selection.numbers.push_back(constant.empty() ? RandomNumber(9) : fieldValue(constant));
         return selection;

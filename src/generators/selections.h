@@ -17,7 +17,6 @@ struct Selection {
     int ball = 0;
 };
 
-bool isDigitGame(const GameRow& game);
 // The title of the game in texts and panels: "Pick 3", "PowerBall", "Keno", or the matrix label ("6/49").
 std::string gameTitle(const GameRow& game);
 // Pick 3 and Pick 4 keep one constant digit a position.

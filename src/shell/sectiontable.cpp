@@ -1,39 +1,16 @@
 #include "shell/sectiontable.h"
 
+#include "core/families.h"
 #include "core/gametable.h"
 
 namespace shell {
 
 namespace {
 
-    struct FamilyWindows {
-        Family family;
-        const char* generator;
-        const char* tracker;
-        const char* wheeler;
-        const char* odds;
-    };
-
-    constexpr FamilyWindows kWindows[] = {
-        { Family::Pick3, "frmPick3", "frmPick3Analyzer", "frmPick3Wheel", "frmPick3odds" },
-        { Family::Pick4, "frmPick4", "frmPick4Stats", "frmPick4Wheel", "frmPick4Odds" },
-        { Family::PowerBall, "frmPower", "frmPowerStats", "frmPowerWheel", "frmPowerOdds" },
-        { Family::Pick5, "frmPick5", "frmPick5Stats", "frmPick5Wheel", "frmPick5Odds" },
-        { Family::Pick6, "frmPick6", "frmPick6Stats", "frmPick6Wheel", "frmPick6Odds" },
-        { Family::Keno, "frmKeno", nullptr, "frmKenoWheel", "frmKenoOdds" },
-        { Family::Custom, nullptr, nullptr, "frmCustomWheel", nullptr },
-    };
-
     const FamilyWindows* windowsOf(int code)
     {
         const GameRow* row = gameByCode(code);
-        if (!row)
-            return nullptr;
-        for (const FamilyWindows& windows : kWindows) {
-            if (windows.family == row->family)
-                return &windows;
-        }
-        return nullptr;
+        return row ? &familyWindows(row->family) : nullptr;
     }
 
 }
@@ -45,7 +22,8 @@ const char* sectionWindow(Section section, int code)
         return nullptr;
     switch (section) {
     case Section::Generator:
-        return windows->generator;
+        // Custom's generator is reached through its set-up.
+        return windows->family == Family::Custom ? nullptr : windows->generator;
     case Section::Tracker:
         return windows->tracker;
     case Section::Wheeler:

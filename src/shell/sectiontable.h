@@ -18,11 +18,8 @@ struct ToolbarState {
 // Every button off: no game chosen yet, or the games menu is showing.
 inline constexpr ToolbarState kToolbarOff {};
 
-// The Custom generator starts from its set-up, a modal dialog that opens the generator itself.
-inline constexpr const char* kCustomSetUp = "frmCustomEnter";
-
 // The section's window for a game code, or null where the section has none (no tracker for Keno and Custom,
-// and Custom's generator is reached through kCustomSetUp).
+// and Custom's generator is reached through its set-up, windows::CustomSetUp).
 const char* sectionWindow(Section section, int code);
 // The odds window of a game code, or null (Custom has none).
 const char* oddsWindow(int code);

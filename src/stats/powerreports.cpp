@@ -1,5 +1,6 @@
 #include "stats/powerreports.h"
 
+#include "core/gametable.h"
 #include "platform/format.h"
 #include "stats/statistics.h"
 
@@ -12,7 +13,6 @@ namespace {
 
     using platform::formatNumber;
 
-    constexpr ValueRange kNumbers = numbersUpTo(45);
     constexpr int kMainNumbers = 5;
     constexpr Field kBallField { 2 * kMainNumbers, 2 };
 
@@ -57,14 +57,16 @@ namespace {
     std::vector<ValueTexts> numberTexts(const EntryList& entries)
     {
         const std::vector<Field> fields = consecutiveFields(kMainNumbers, 2);
-        const Tally numbers(entries, kNumbers, fields);
-        const Tally balls(entries, kNumbers, std::span(&kBallField, 1));
+        // The five numbers and the PowerBall come from the same range.
+        const ValueRange range = numbersUpTo(gameByCode(Game::PowerBall)->top);
+        const Tally numbers(entries, range, fields);
+        const Tally balls(entries, range, std::span(&kBallField, 1));
 
         std::vector<ValueTexts> texts;
-        texts.reserve(static_cast<std::size_t>(kNumbers.highest));
-        for (int n = kNumbers.lowest; n <= kNumbers.highest; ++n) {
+        texts.reserve(static_cast<std::size_t>(range.highest));
+        for (int n = range.lowest; n <= range.highest; ++n) {
             texts.push_back({
-                valueLabel(n, kNumbers),
+                valueLabel(n, range),
                 formatNumber(numbers.occurrences(n), kCountPattern),
                 formatNumber(balls.occurrences(n), kBallCountPattern),
                 formatNumber(numbers.percentage(n), kSharePattern),

@@ -1,13 +1,13 @@
 #include "tracker/entrycheck.h"
 
+#include "core/families.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tracker {
 
 namespace {
-
-    constexpr int kPowerTop = 45;
 
     std::string lengthMessage(Family family)
     {
@@ -79,19 +79,7 @@ namespace {
 
 }
 
-int entryLength(Family family)
-{
-    switch (family) {
-    case Family::Pick3:
-        return 3;
-    case Family::Pick4:
-        return 4;
-    case Family::Pick5:
-        return 10;
-    default:
-        return 12;
-    }
-}
+int entryLength(Family family) { return familyWindows(family).entryLength; }
 
 std::optional<EntryProblem> checkWinnerEntry(const GameRow& game, const std::string& text)
 {
@@ -103,7 +91,7 @@ std::optional<EntryProblem> checkWinnerEntry(const GameRow& game, const std::str
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return entryError(
             "Enter only numbers; no spaces, hyphens or other characters allowed." + digitsExample(family), true);
-    if (family == Family::Pick3 || family == Family::Pick4)
+    if (isDigitGame(family))
         return std::nullopt;
 
     std::vector<int> numbers = numbersOf(text);
@@ -113,10 +101,10 @@ std::optional<EntryProblem> checkWinnerEntry(const GameRow& game, const std::str
         if (hasDuplicate(numbers))
             return entryError("One of the first five numbers has been entered twice. No duplicates are allowed "
                               "(however, the PowerBall can duplicate one of the first five).");
-        if (outOfRange(numbers, kPowerTop))
+        if (outOfRange(numbers, game.top))
             return entryError(
                 "One of the first five numbers you've entered exceeds the number range. It must be between 1 and 45.");
-        if (powerBall < 1 || powerBall > kPowerTop)
+        if (powerBall < 1 || powerBall > game.top)
             return entryError("The PowerBall number exceeds the number range (it must be between 1 and 45). Change "
                               "the last two digits to correct this.");
         return std::nullopt;

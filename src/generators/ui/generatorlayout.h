@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/families.h"
 #include "core/gametable.h"
 #include "core/helptopic.h"
 
@@ -25,8 +26,7 @@ struct Caption {
 };
 
 struct GeneratorLayout {
-    const char* window;
-    Family family;
+    Family family; // its window and results window are named in the family table
     const char* caption; // null: the matrix label and " Number Generator", set as the window is activated
     double width, height;
     bool controlBox; // only frmPick4 can be closed from its title bar
@@ -38,7 +38,6 @@ struct GeneratorLayout {
     int firstCell;
     std::vector<Place> cells;
     std::vector<Caption> labels;
-    const char* multipleWindow;
 };
 
 }

@@ -36,7 +36,7 @@ namespace {
         // clang-format off
         static const std::vector<GeneratorLayout> all {
             {
-                "frmPick3", Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false,
+                Family::Pick3, "Pick 3 Number Generator", 5190, 2250, false,
                 HelpTopic::Pick3Pick4Generator, HelpTopic::Pick3Pick4Generator,
                 { "cmd3dpick3Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick3Constants", { 3540, 1140, 1515, 435 } },
@@ -50,10 +50,9 @@ namespace {
                 "PanelDisplayPick3(%1)", 0,
                 { { 1200, 360, 495, 375 }, { 2340, 360, 495, 375 }, { 3540, 360, 495, 375 } },
                 {},
-                "frmPick3Multiple",
             },
             {
-                "frmPick4", Family::Pick4, "Pick 4 Number Generator", 5175, 2250, true,
+                Family::Pick4, "Pick 4 Number Generator", 5175, 2250, true,
                 HelpTopic::Pick3Pick4Generator, HelpTopic::Pick3Pick4Generator,
                 { "cmd3dpick4Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick4Constants", { 3540, 1140, 1515, 435 } },
@@ -67,10 +66,9 @@ namespace {
                 "PanelDisplayPick4(%1)", 0,
                 { { 840, 360, 495, 375 }, { 1860, 360, 495, 375 }, { 2880, 360, 495, 375 }, { 3960, 360, 495, 375 } },
                 {},
-                "frmPick4Multiple",
             },
             {
-                "frmPick5", Family::Pick5, nullptr, 5190, 2250, false,
+                Family::Pick5, nullptr, 5190, 2250, false,
                 HelpTopic::Pick5Pick6Generator, HelpTopic::Pick5Pick6Generator,
                 { "cmdPick5Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick5Constants", { 3540, 1140, 1515, 435 } },
@@ -85,10 +83,9 @@ namespace {
                 { { 225, 360, 495, 375 }, { 1275, 360, 495, 375 }, { 2325, 360, 495, 375 }, { 3375, 360, 495, 375 },
                     { 4425, 360, 495, 375 } },
                 {},
-                "frmPick5Multiple",
             },
             {
-                "frmPick6", Family::Pick6, nullptr, 5190, 2235, false,
+                Family::Pick6, nullptr, 5190, 2235, false,
                 HelpTopic::Pick5Pick6Generator, HelpTopic::Pick5Pick6Generator,
                 { "cmdPick6Numbers", { 3540, 1680, 1515, 435 } },
                 { "cmdPick6Constants", { 3540, 1140, 1515, 435 } },
@@ -103,10 +100,9 @@ namespace {
                 { { 390, 345, 495, 375 }, { 1185, 345, 495, 375 }, { 1965, 345, 495, 375 }, { 2745, 345, 495, 375 },
                     { 3525, 345, 495, 375 }, { 4305, 345, 495, 375 } },
                 {},
-                "frmPick6Multiple",
             },
             {
-                "frmPower", Family::PowerBall, "PowerBall Number Generator", 5190, 2475, false,
+                Family::PowerBall, "PowerBall Number Generator", 5190, 2475, false,
                 std::nullopt, HelpTopic::PowerBallGenerator,
                 { "cmdPowerNumbers", { 3540, 1920, 1515, 435 } },
                 { "cmdPowerConstants", { 3540, 1380, 1515, 435 } },
@@ -122,10 +118,9 @@ namespace {
                 { { 120, 600, 495, 375 }, { 900, 600, 495, 375 }, { 1680, 600, 495, 375 }, { 2460, 600, 495, 375 },
                     { 3240, 600, 495, 375 }, { 4500, 600, 495, 375 } },
                 { { "Panel3D1", "PowerBall", { 4320, 360, 855, 240 } } },
-                "frmPowerMultiple",
             },
             {
-                "frmKeno", Family::Keno, "Keno Number Generator", 6270, 2655, false,
+                Family::Keno, "Keno Number Generator", 6270, 2655, false,
                 HelpTopic::KenoGenerator, HelpTopic::KenoGenerator,
                 { "cmdKenoNumbers", { 2385, 2130, 1491, 435 } },
                 { "cmdKenoConstants", { 2385, 1620, 1491, 435 } },
@@ -140,7 +135,6 @@ namespace {
                 "pnlKenoDisplay(%1)", 1,
                 kenoCells(),
                 {},
-                "frmKenoMultiple",
             },
         };
         // clang-format on
@@ -161,7 +155,7 @@ namespace {
 GeneratorWindow* GeneratorWindow::create(const QString& name)
 {
     for (const GeneratorLayout& layout : layouts()) {
-        if (name != QLatin1String(layout.window))
+        if (name != QLatin1String(familyWindows(layout.family).generator))
             continue;
         auto* window = layout.family == Family::Keno ? new KenoGeneratorWindow(layout) : new GeneratorWindow(layout);
         window->build();
@@ -174,27 +168,18 @@ QStringList GeneratorWindow::windowNames()
 {
     QStringList names;
     for (const GeneratorLayout& layout : layouts())
-        names << QString::fromLatin1(layout.window);
+        names << QString::fromLatin1(familyWindows(layout.family).generator);
     return names;
 }
 
 GeneratorWindow::GeneratorWindow(const GeneratorLayout& layout)
-    : ChildWindow(
-        QString::fromLatin1(layout.window), layout.controlBox ? Border::FixedDialog : Border::FixedNoControlBox)
+    : ChildWindow(QString::fromLatin1(familyWindows(layout.family).generator),
+        layout.controlBox ? Border::FixedDialog : Border::FixedNoControlBox)
     , m_layout(layout)
 {
 }
 
-const GameRow* GeneratorWindow::game() const
-{
-    if (m_layout.family == Family::Pick5 || m_layout.family == Family::Pick6)
-        return currentGame(m_layout.family);
-    for (const GameRow& row : gameTable()) {
-        if (row.family == m_layout.family)
-            return &row;
-    }
-    return nullptr;
-}
+const GameRow* GeneratorWindow::game() const { return servedGame(m_layout.family); }
 
 int GeneratorWindow::spots() const { return 0; }
 
@@ -294,9 +279,9 @@ void GeneratorWindow::setMainButtonCaption(const QString& caption)
 
 void GeneratorWindow::chkMultiple_Click(bool ticked)
 {
-    const QString multipleWindow = QString::fromLatin1(m_layout.multipleWindow);
+    const QString multipleWindow = QString::fromLatin1(familyWindows(m_layout.family).results);
     if (ticked) {
-        shell::showWindow(multipleWindow);
+        followResults(shell::showWindow(multipleWindow));
         setMainButtonCaption(kMultipleSelections);
     } else {
         if (platform::ChildWindow* open = shell::findWindow(multipleWindow))
@@ -310,6 +295,16 @@ void GeneratorWindow::chkMultiple_Click(bool ticked)
         ticked ? QStringLiteral("Click to turn off multiple selections")
                : QStringLiteral("This will set up the game for multiple selections"));
 }
+
+void GeneratorWindow::followResults(platform::ChildWindow* results)
+{
+    if (results)
+        connect(results, &platform::ChildWindow::closed, this, &GeneratorWindow::results_Unload, Qt::UniqueConnection);
+}
+
+// Closing the results window clears the box, which does all that clearing it by hand does; the results window
+// is no longer listed as open by then, so it is not closed a second time.
+void GeneratorWindow::results_Unload() { m_multiple->setValue(false); }
 
 void GeneratorWindow::hsbMultiple_Change(int value) { m_count->setCaption(QString::number(value)); }
 
@@ -340,10 +335,11 @@ void GeneratorWindow::listMultiple()
     const GameRow* row = game();
     if (!row)
         return;
-    auto* results
-        = qobject_cast<MultipleSelectionWindow*>(shell::loadWindow(QString::fromLatin1(m_layout.multipleWindow)));
+    auto* results = qobject_cast<MultipleSelectionWindow*>(
+        shell::loadWindow(QString::fromLatin1(familyWindows(m_layout.family).results)));
     if (!results)
         return;
+    followResults(results);
     results->setWindowTitle(QStringLiteral("Random Selections"));
     results->showChild();
     results->setText(text(selectionsText(*row, m_scroll->value(), spots())));

@@ -55,6 +55,8 @@ private:
     void setCaptionFromGame();
     void setMainButtonCaption(const QString& caption);
     void chkMultiple_Click(bool ticked);
+    void followResults(platform::ChildWindow* results);
+    void results_Unload();
     void hsbMultiple_Change(int value);
     void cmdNumbers_Click();
     void cmdConstants_Click();

@@ -1,5 +1,7 @@
 #include "generators/ui/luckywindow.h"
 
+#include "core/families.h"
+
 #include "core/appstate.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
@@ -21,7 +23,7 @@ namespace {
 }
 
 LuckyNumberWindow::LuckyNumberWindow()
-    : ChildWindow(QStringLiteral("frmLucky"), Border::FixedNoControlBox)
+    : ChildWindow(QString::fromLatin1(windows::Lucky), Border::FixedNoControlBox)
 {
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(2175, 3675);

@@ -1,47 +1,39 @@
 #include "generators/ui/multiplewindow.h"
 
+#include "core/families.h"
+
 #include "platform/services.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
-#include "shell/ui/windowregistry.h"
 
 #include <array>
 
 namespace generators {
 
 struct MultipleWindowLayout {
-    const char* name;
-    const char* box;
+    Family family; // its window and box are named in the family table
     double width, height; // the box fills it but for a 60-twip margin
-    const char* generator;
-    const char* generatorCheck;
-    const char* wheeler; // null: the window never looks at a wheeler
-    const char* wheelerCompute;
+    bool besideWheeler; // a wheeler's clicked results sit at the right
 };
 
 namespace {
 
     constexpr std::array<MultipleWindowLayout, 6> kLayouts { {
-        { "frmPick3Multiple", "rtxtPick3Multiple", 2475, 5115, "frmPick3", "chkPick3Multiple", "frmPick3Wheel",
-            "cmdPick3WheelCompute" },
-        { "frmPick4Multiple", "rtxtPick4Multiple", 2475, 5115, "frmPick4", "chkPick4Multiple", "frmPick4Wheel",
-            "cmdPick4WheelCompute" },
-        { "frmPick5Multiple", "rtxtPick5Multiple", 2475, 5130, "frmPick5", "chkPick5Multiple", "frmPick5Wheel",
-            "cmdPick5WheelCompute" },
-        { "frmPick6Multiple", "rtxtPick6Multiple", 2475, 5130, "frmPick6", "chkPick6Multiple", "frmPick6Wheel",
-            "cmdPick6WheelCompute" },
-        { "frmPowerMultiple", "rtxtPowerMultiple", 2535, 5115, "frmPower", "chkPowerMultiple", "frmPowerWheel",
-            "cmdPowerWheelCompute" },
-        { "frmKenoMultiple", "rtxtKenoMultiple", 3195, 5115, "frmKeno", "chkKenoMultiple", nullptr, nullptr },
+        { Family::Pick3, 2475, 5115, true },
+        { Family::Pick4, 2475, 5115, true },
+        { Family::Pick5, 2475, 5130, true },
+        { Family::Pick6, 2475, 5130, true },
+        { Family::PowerBall, 2535, 5115, true },
+        { Family::Keno, 3195, 5115, false },
     } };
 
     constexpr double kMargin = 60;
     constexpr double kBoxHeight = 4995;
+    constexpr int kHelpContext = 10;
 
-    // The control of that name inside a window, or null.
-    template <typename T> T* controlOf(QWidget* window, const QString& name)
+    QString windowName(const MultipleWindowLayout& layout)
     {
-        return window ? window->findChild<T*>(name) : nullptr;
+        return QString::fromLatin1(familyWindows(layout.family).results);
     }
 
 }
@@ -49,7 +41,7 @@ namespace {
 MultipleSelectionWindow* MultipleSelectionWindow::create(const QString& name)
 {
     for (const MultipleWindowLayout& layout : kLayouts) {
-        if (name == QLatin1String(layout.name))
+        if (name == windowName(layout))
             return new MultipleSelectionWindow(layout);
     }
     return nullptr;
@@ -59,19 +51,18 @@ QStringList MultipleSelectionWindow::windowNames()
 {
     QStringList names;
     for (const MultipleWindowLayout& layout : kLayouts)
-        names << QString::fromLatin1(layout.name);
+        names << windowName(layout);
     return names;
 }
 
 MultipleSelectionWindow::MultipleSelectionWindow(const MultipleWindowLayout& layout)
-    : ChildWindow(QString::fromLatin1(layout.name), Border::ToolWindow)
+    : ChildWindow(windowName(layout), Border::ToolWindow)
     , m_layout(layout)
-    , m_box(new platform::RichTextBox(QString::fromLatin1(layout.box), this))
+    , m_box(new platform::RichTextBox(QString::fromLatin1(familyWindows(layout.family).resultsBox), this))
 {
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(layout.width, layout.height);
-    platform::placeControl(
-        m_box, QString::fromLatin1(layout.box), kMargin, kMargin, layout.width - 2 * kMargin, kBoxHeight);
+    platform::placeControl(m_box, m_box->objectName(), kMargin, kMargin, layout.width - 2 * kMargin, kBoxHeight);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_box->setFocusPolicy(Qt::ClickFocus);
     platform::setHelpContext(this, HelpTopic::SelectionsWindow);
@@ -87,35 +78,21 @@ void MultipleSelectionWindow::setText(const QString& text) { m_box->setText(text
 
 QString MultipleSelectionWindow::text() const { return m_box->text(); }
 
-bool MultipleSelectionWindow::wheelerComputePressed() const
-{
-    if (!m_layout.wheeler)
-        return false;
-    // Only an open wheeler can be computing; asking must never open one.
-    auto* compute = controlOf<platform::PushButton>(
-        shell::findWindow(QString::fromLatin1(m_layout.wheeler)), QString::fromLatin1(m_layout.wheelerCompute));
-    return compute && compute->isPressed();
-}
-
-void MultipleSelectionWindow::loaded()
+void MultipleSelectionWindow::place(bool right)
 {
     const QSizeF main = mainWindowSizeTwips();
     const double top = (main.height() - heightTwips()) / 2;
-    // Results of a wheeler the user clicked sit at the right, clear of the wheeler; all others at the left.
-    const double left = wheelerComputePressed() ? main.width() - widthTwips() - 300 : 100;
-    moveTwips(left, top);
+    moveTwips(right ? main.width() - widthTwips() - 300 : 100, top);
 }
 
-void MultipleSelectionWindow::unload()
+void MultipleSelectionWindow::loaded() { place(false); }
+
+void MultipleSelectionWindow::placeForWheeler(Invocation how)
 {
-    // Clearing the generator's box does all that clearing it by hand does; this window is no longer listed as
-    // open, so the generator does not try to close it again.
-    auto* check = controlOf<platform::Check3D>(
-        shell::findWindow(QString::fromLatin1(m_layout.generator)), QString::fromLatin1(m_layout.generatorCheck));
-    if (check)
-        check->setValue(false);
-    platform::showHint(QString());
+    place(m_layout.besideWheeler && how == Invocation::Click);
 }
+
+void MultipleSelectionWindow::unload() { platform::showHint(QString()); }
 
 void MultipleSelectionWindow::rtxtMultiple_MouseDown()
 {

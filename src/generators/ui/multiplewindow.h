@@ -12,9 +12,12 @@ namespace generators {
 
 struct MultipleWindowLayout;
 
+// How the command that fills a results window was given: a click on its button, or Enter in a box of its window.
+enum class Invocation { Click, Enter };
+
 // The results window of a game's multiple selections (frmPick3Multiple ... frmKenoMultiple): one text box that
-// the generator or the wheeler fills. It places itself as it opens, copies its text on a right click, and
-// on closing returns its generator window to single selections.
+// the generator or the wheeler fills. It places itself at the left as it opens and copies its text on a right
+// click; its generator listens for its closing to return to single selections.
 class MultipleSelectionWindow final : public platform::ChildWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MultipleSelectionWindow)
@@ -24,6 +27,9 @@ public:
     static QStringList windowNames();
 
     platform::RichTextBox* textBox() const { return m_box; }
+    // A wheeler's results: those the user clicked for sit at the right, clear of the wheeler (Keno's excepted);
+    // the others stay at the left.
+    void placeForWheeler(Invocation how);
     void setText(const QString& text);
     QString text() const;
 
@@ -33,7 +39,7 @@ protected:
 
 private:
     explicit MultipleSelectionWindow(const MultipleWindowLayout& layout);
-    bool wheelerComputePressed() const;
+    void place(bool right);
     void rtxtMultiple_MouseDown();
 
     const MultipleWindowLayout& m_layout;

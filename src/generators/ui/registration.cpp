@@ -1,5 +1,7 @@
 #include "generators/ui/registration.h"
 
+#include "core/families.h"
+
 #include "generators/ui/generatorwindow.h"
 #include "generators/ui/luckywindow.h"
 #include "generators/ui/multiplewindow.h"
@@ -8,7 +10,7 @@
 
 void registerGeneratorWindows()
 {
-    shell::registerWindow(QStringLiteral("frmLucky"), [] { return new generators::LuckyNumberWindow; });
+    shell::registerWindow(QString::fromLatin1(windows::Lucky), [] { return new generators::LuckyNumberWindow; });
     for (const QString& name : generators::GeneratorWindow::windowNames())
         shell::registerWindow(name, [name] { return generators::GeneratorWindow::create(name); });
     for (const QString& name : generators::MultipleSelectionWindow::windowNames())

@@ -1,8 +1,9 @@
 #include "shell/ui/gamesmenu.h"
 
+#include "core/families.h"
+
 #include "core/appstate.h"
 #include "core/gametable.h"
-#include "shell/ui/mainwindow.h"
 #include "shell/ui/sections.h"
 
 #include "platform/services.h"
@@ -151,7 +152,7 @@ void TabControl::paintEvent(QPaintEvent*)
 }
 
 GamesMenu::GamesMenu()
-    : ChildWindow(QStringLiteral("frmOpeningChoices"), Border::None)
+    : ChildWindow(QString::fromLatin1(windows::OpeningChoices), Border::None)
     , m_tab(new TabControl(this))
 {
     setSizeTwips(6795, 3555);
@@ -224,7 +225,7 @@ void GamesMenu::setTabColor(const QColor& colour) { m_tab->setBackColor(colour);
 
 void GamesMenu::loaded()
 {
-    MDIVaravoreziv* main = MDIVaravoreziv::instance();
+    SectionHost* main = sectionHost();
     if (main)
         setTabColor(main->backColor());
     centreInMainWindow();

@@ -1,5 +1,7 @@
 #include "shell/ui/mainwindow.h"
 
+#include "core/families.h"
+
 #include "core/appstate.h"
 #include "shell/accessories.h"
 #include "shell/randommode.h"
@@ -29,8 +31,6 @@
 
 namespace {
 
-MDIVaravoreziv* s_instance = nullptr;
-
 // A background colour as the "Color" setting stores it.
 QColor backColorOf(std::uint32_t stored)
 {
@@ -38,8 +38,8 @@ QColor backColorOf(std::uint32_t stored)
 }
 
 // The odds windows, in the order the About command closes them.
-const char* const kOddsWindows[]
-    = { "frmKenoOdds", "frmPowerOdds", "frmPick3odds", "frmPick4Odds", "frmPick5Odds", "frmPick6Odds" };
+constexpr Family kOddsOrder[]
+    = { Family::Keno, Family::PowerBall, Family::Pick3, Family::Pick4, Family::Pick5, Family::Pick6 };
 
 void launch(shell::Accessory accessory)
 {
@@ -63,7 +63,7 @@ MDIVaravoreziv::MDIVaravoreziv(QWidget* parent)
         return chosen;
     })
 {
-    s_instance = this;
+    shell::setSectionHost(this);
     setObjectName(QStringLiteral("MDIVaravoreziv"));
     setWindowTitle(platform::kProgramTitle);
     setWindowIcon(shell::programIcon());
@@ -91,14 +91,12 @@ MDIVaravoreziv::MDIVaravoreziv(QWidget* parent)
 
 MDIVaravoreziv::~MDIVaravoreziv()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (shell::sectionHost() == this)
+        shell::setSectionHost(nullptr);
     platform::ChildWindow::setMdiArea(nullptr);
     platform::setHintSink({});
     shell::onRandomModeChanged({});
 }
-
-MDIVaravoreziv* MDIVaravoreziv::instance() { return s_instance; }
 
 QAction* MDIVaravoreziv::menuItem(QMenu* menu, const QString& name, const QString& caption,
     const QKeySequence& shortcut, void (MDIVaravoreziv::*handler)())
@@ -241,7 +239,7 @@ void MDIVaravoreziv::MDIForm_Load()
     }
 
     shell::setLuckyNumberMode(false);
-    shell::showWindow(QStringLiteral("frmWelcome"));
+    shell::showWindow(QString::fromLatin1(windows::Welcome));
     state.HelpFile = "Tarvixpl.hlp";
 }
 
@@ -339,13 +337,13 @@ void MDIVaravoreziv::mnuFileExit_Click() { close(); }
 void MDIVaravoreziv::mnuConfigNormal_Click()
 {
     shell::setLuckyNumberMode(false);
-    if (platform::ChildWindow* lucky = shell::findWindow(QStringLiteral("frmLucky")))
+    if (platform::ChildWindow* lucky = shell::findWindow(QString::fromLatin1(windows::Lucky)))
         lucky->closeWindow();
 }
 
 void MDIVaravoreziv::mnuConfigNumber_Click()
 {
-    shell::showWindow(QStringLiteral("frmLucky"));
+    shell::showWindow(QString::fromLatin1(windows::Lucky));
     // The mode changes only when the lucky-number window accepts a number; the click itself checks nothing.
     followRandomMode(shell::luckyNumberMode());
 }
@@ -358,7 +356,7 @@ void MDIVaravoreziv::changeColour()
     if (!chosen || !chosen->isValid())
         return;
     setBackColor(*chosen);
-    if (auto* menu = shell::findWindowAs<shell::GamesMenu>(QStringLiteral("frmOpeningChoices")))
+    if (auto* menu = shell::findWindowAs<shell::GamesMenu>(QString::fromLatin1(windows::OpeningChoices)))
         menu->setTabColor(backColor());
     platform::services().settings->setValue(
         shell::kColorKey, shell::colourText(shell::colourValue(chosen->red(), chosen->green(), chosen->blue())));
@@ -394,8 +392,8 @@ void MDIVaravoreziv::mnuHelpDisclaimer_Click()
 
 void MDIVaravoreziv::mnuHelpAbout_Click()
 {
-    for (const char* name : kOddsWindows) {
-        if (platform::ChildWindow* odds = shell::findWindow(QString::fromLatin1(name)))
+    for (Family family : kOddsOrder) {
+        if (platform::ChildWindow* odds = shell::findWindow(QString::fromLatin1(familyWindows(family).odds)))
             odds->closeWindow();
     }
     shell::AboutWindow about(this);
@@ -407,13 +405,16 @@ void MDIVaravoreziv::tlbTarvix_ButtonClick(QAction* button)
     const QString key = button->objectName();
     if (key == QLatin1String("Generator")) {
         m_buttons[4]->setEnabled(false);
-        shell::ShowGeneratorSection();
+        if (!shell::ShowGeneratorSection())
+            m_buttons[4]->setEnabled(true);
     } else if (key == QLatin1String("Tracker")) {
         m_buttons[5]->setEnabled(false);
-        shell::ShowTrackerSection();
+        if (!shell::ShowTrackerSection())
+            m_buttons[5]->setEnabled(true);
     } else if (key == QLatin1String("Wheeler")) {
         m_buttons[6]->setEnabled(false);
-        shell::ShowWheelerSection();
+        if (!shell::ShowWheelerSection())
+            m_buttons[6]->setEnabled(true);
     } else if (key == QLatin1String("Odds")) {
         shell::ShowOdds();
     } else if (key == QLatin1String("Menu")) {

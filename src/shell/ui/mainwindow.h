@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/sectiontable.h"
+#include "shell/ui/sections.h"
 
 #include <QMainWindow>
 
@@ -14,30 +15,28 @@ class QToolBar;
 
 // The program's one main window: every other window of a section opens inside it. It owns the menus, the
 // toolbar of section buttons and the status bar that shows the help line of whatever the mouse is over.
-class MDIVaravoreziv final : public QMainWindow {
+class MDIVaravoreziv final : public QMainWindow, public shell::SectionHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MDIVaravoreziv)
 public:
     explicit MDIVaravoreziv(QWidget* parent = nullptr);
     ~MDIVaravoreziv() override;
 
-    // The main window of the run, or null while there is none.
-    static MDIVaravoreziv* instance();
-
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
     // The start-up: settings applied, the window shown, the welcome window opened.
     void start();
 
-    QColor backColor() const;
+    QColor backColor() const override;
+    void setSectionCaption(const QString& caption) override { setWindowTitle(caption); }
     // The line the status bar shows (also while the bar is hidden).
     QString statusLine() const;
 
     // Toolbar buttons by their index: 4 "Generator", 5 "Tracker", 6 "Wheeler", 7 "Odds", 9 "Games".
     QAction* toolbarButton(int index) const;
-    void setToolbarButtons(const shell::ToolbarState& state);
-    // The six menu items that wait for the games menu; once enabled they stay so.
-    void enableGameMenuItems();
+    void setToolbarButtons(const shell::ToolbarState& state) override;
+    // The six menu items that wait for the games menu.
+    void enableGameMenuItems() override;
 
     // The colour dialog; returns nothing when the user cancels. Tests put their own answer in place.
     using ColourChooser = std::function<std::optional<QColor>(const QColor& current)>;

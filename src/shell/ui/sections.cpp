@@ -1,8 +1,9 @@
 #include "shell/ui/sections.h"
 
+#include "core/families.h"
+
 #include "core/appstate.h"
 #include "core/gametable.h"
-#include "shell/ui/mainwindow.h"
 #include "shell/ui/windowregistry.h"
 
 #include "platform/services.h"
@@ -16,12 +17,19 @@ namespace shell {
 
 namespace {
 
-    void showSection(Section section)
+    SectionHost*& host()
+    {
+        static SectionHost* h = nullptr;
+        return h;
+    }
+
+    bool showSection(Section section)
     {
         if (!CloseAllWindows())
-            return;
+            return false;
         enterSection(section, appState().GameChoice);
         setMainCaption(QString::fromLatin1(sectionCaption(section)));
+        return true;
     }
 
 }
@@ -30,7 +38,7 @@ void enterSection(Section section, int code)
 {
     if (section == Section::Generator && code == Game::Custom) {
         // The buttons follow once the set-up has closed.
-        openDialog(QString::fromLatin1(kCustomSetUp));
+        openDialog(QString::fromLatin1(windows::CustomSetUp));
         setMainToolbar(toolbarAfter(section, code));
     } else if (const char* name = sectionWindow(section, code)) {
         showWindow(QString::fromLatin1(name));
@@ -38,11 +46,11 @@ void enterSection(Section section, int code)
     }
 }
 
-void ShowGeneratorSection() { showSection(Section::Generator); }
+bool ShowGeneratorSection() { return showSection(Section::Generator); }
 
-void ShowTrackerSection() { showSection(Section::Tracker); }
+bool ShowTrackerSection() { return showSection(Section::Tracker); }
 
-void ShowWheelerSection() { showSection(Section::Wheeler); }
+bool ShowWheelerSection() { return showSection(Section::Wheeler); }
 
 void ShowOdds()
 {
@@ -50,13 +58,14 @@ void ShowOdds()
         showWindow(QString::fromLatin1(name));
 }
 
-void ShowGameMenu()
+bool ShowGameMenu()
 {
     if (!CloseAllWindows())
-        return;
-    showWindow(QStringLiteral("frmOpeningChoices"));
+        return false;
+    showWindow(QString::fromLatin1(windows::OpeningChoices));
     setMainToolbar(kToolbarOff);
     setMainCaption(platform::kProgramTitle);
+    return true;
 }
 
 bool CloseAllWindows()
@@ -73,16 +82,20 @@ bool CloseAllWindows()
     return true;
 }
 
+void setSectionHost(SectionHost* h) { host() = h; }
+
+SectionHost* sectionHost() { return host(); }
+
 void setMainCaption(const QString& caption)
 {
-    if (MDIVaravoreziv* main = MDIVaravoreziv::instance())
-        main->setWindowTitle(caption);
+    if (SectionHost* h = host())
+        h->setSectionCaption(caption);
 }
 
 void setMainToolbar(const ToolbarState& state)
 {
-    if (MDIVaravoreziv* main = MDIVaravoreziv::instance())
-        main->setToolbarButtons(state);
+    if (SectionHost* h = host())
+        h->setToolbarButtons(state);
 }
 
 }

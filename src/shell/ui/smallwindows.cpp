@@ -1,5 +1,7 @@
 #include "shell/ui/smallwindows.h"
 
+#include "core/families.h"
+
 #include "shell/farewell.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/gamesmenu.h"
@@ -92,7 +94,7 @@ namespace {
 }
 
 WelcomeWindow::WelcomeWindow()
-    : ChildWindow(QStringLiteral("frmWelcome"), Border::None)
+    : ChildWindow(QString::fromLatin1(windows::Welcome), Border::None)
     , m_timer(new QTimer(this))
 {
     setSizeTwips(3315, 3075);
@@ -117,7 +119,7 @@ void WelcomeWindow::loaded()
 
 void WelcomeWindow::tmrWelcome_Timer()
 {
-    showWindow(QStringLiteral("frmOpeningChoices"));
+    showWindow(QString::fromLatin1(windows::OpeningChoices));
     closeWindow();
 }
 
@@ -264,7 +266,7 @@ void FarewellWindow::tmrThanks_Timer()
 }
 
 PleaseWaitWindow::PleaseWaitWindow()
-    : ChildWindow(QStringLiteral("frmCalculate"), Border::None)
+    : ChildWindow(QString::fromLatin1(windows::Calculate), Border::None)
 {
     // The border lies around the inner area.
     constexpr double kBorder = 2 * platform::kTwipsPerPixel;
@@ -286,16 +288,16 @@ void PleaseWaitWindow::loaded()
 
 void registerShellWindows()
 {
-    registerWindow(QStringLiteral("frmWelcome"), [] { return new WelcomeWindow; });
-    registerWindow(QStringLiteral("frmOpeningChoices"), [] { return new GamesMenu; });
-    registerWindow(QStringLiteral("frmCalculate"), [] { return new PleaseWaitWindow; });
+    registerWindow(QString::fromLatin1(windows::Welcome), [] { return new WelcomeWindow; });
+    registerWindow(QString::fromLatin1(windows::OpeningChoices), [] { return new GamesMenu; });
+    registerWindow(QString::fromLatin1(windows::Calculate), [] { return new PleaseWaitWindow; });
 }
 
-void showCalculate() { showWindow(QStringLiteral("frmCalculate")); }
+void showCalculate() { showWindow(QString::fromLatin1(windows::Calculate)); }
 
 void closeCalculate()
 {
-    if (platform::ChildWindow* window = findWindow(QStringLiteral("frmCalculate")))
+    if (platform::ChildWindow* window = findWindow(QString::fromLatin1(windows::Calculate)))
         window->closeWindow();
 }
 

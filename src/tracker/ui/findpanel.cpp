@@ -2,6 +2,8 @@
 
 #include "core/families.h"
 #include "tracker/ui/statsdriver.h"
+#include "tracker/ui/statswindow.h"
+#include "tracker/ui/trackerwindow.h"
 
 #include "platform/services.h"
 #include "platform/ui/controls.h"
@@ -136,16 +138,14 @@ void FindPanel::Form_Load()
 
 platform::RichTextBox* FindPanel::trackerBox() const
 {
-    const tracker::TrackerFamily& names = *tracker::trackerFamily(m_family);
-    platform::ChildWindow* window = shell::findWindow(nameOf(names.trackerWindow));
-    return window ? window->findChild<platform::RichTextBox*>(nameOf(names.trackerList)) : nullptr;
+    auto* window = shell::findWindowAs<TrackerWindow>(nameOf(tracker::trackerFamily(m_family)->tracker));
+    return window ? window->listBox() : nullptr;
 }
 
 platform::RichTextBox* FindPanel::statsBox() const
 {
-    const tracker::TrackerFamily& names = *tracker::trackerFamily(m_family);
-    platform::ChildWindow* window = shell::findWindow(nameOf(names.statsWindow));
-    return window ? window->findChild<platform::RichTextBox*>(nameOf(names.statsBox)) : nullptr;
+    auto* window = shell::findWindowAs<StatsWindow>(nameOf(tracker::trackerFamily(m_family)->statsWindow));
+    return window ? window->reportBox() : nullptr;
 }
 
 void FindPanel::colourSelection(platform::RichTextBox* box) const
@@ -205,7 +205,7 @@ void FindPanel::cmdHighlightSearch_Click()
         QString title;
         if (m_tracker->value()) {
             box = list;
-            window = names.trackerWindow;
+            window = names.tracker;
             title = QStringLiteral("%1 Find (Tracker)").arg(nameOf(names.title));
         } else if (m_stats->value() && tracker::statsWindowOpen(m_family)) {
             box = statsBox();

@@ -2,8 +2,7 @@
 
 #include "core/families.h"
 #include "tracker/entrylist.h"
-#include "tracker/ui/statsdriver.h"
-#include "tracker/ui/trackerwindow.h"
+#include "tracker/ui/trackerevents.h"
 
 #include "platform/format.h"
 #include "platform/services.h"
@@ -81,10 +80,6 @@ const std::array<StatsLayout, 5> kLayouts { {
             { "optScoreSort", "Score", kScoreHint } },
         { 6000, 2100, 6000, 1620, 6000, 3240, 6000, 2760, 1455 }, "0#-0#-0#-0#-0#-0#" },
 } };
-
-// Report box height per matrix code (1 to 32); the window grows with it, keeping the designed margin below.
-constexpr std::array<int, 33> kMatrixBoxHeights { 0, 4050, 4450, 4850, 5050, 5400, 5400, 5600, 5800, 6000, 6000, 6200,
-    6200, 6400, 6400, 6600, 6795, 4050, 4650, 4850, 5050, 5050, 5200, 5200, 5400, 5400, 5600, 0, 0, 0, 0, 0, 4450 };
 
 constexpr int kBoxTop = 60;
 
@@ -185,7 +180,8 @@ void StatsWindow::Form_Load()
     const StatsLayout& layout = layoutOf(m_family);
     if (!layout.caption) {
         if (const GameRow* row = tracker::currentRow(m_family)) {
-            const int box = kMatrixBoxHeights[static_cast<std::size_t>(row->code)];
+            // The report box grows with the matrix, the window with it, keeping the designed margin below.
+            const int box = row->statsBoxHeight;
             m_report->setFixedHeight(platform::toPixels(box));
             setSizeTwips(layout.width, layout.height - layout.boxHeight + box);
             setWindowTitle(QStringLiteral("%1 Stats").arg(nameOf(row->name)));
@@ -193,8 +189,7 @@ void StatsWindow::Form_Load()
     }
     const QSizeF main = mainWindowSizeTwips();
     moveTwips(100, (main.height() - outerHeightTwips()) / 2.0);
-    if (auto* tracker = shell::findWindowAs<TrackerWindow>(nameOf(tracker::trackerFamily(m_family)->trackerWindow)))
-        tracker->refreshCompileButton();
+    emit tracker::TrackerEvents::instance().statsWindowChanged(m_family);
 }
 
 void StatsWindow::Form_Unload()
@@ -203,8 +198,7 @@ void StatsWindow::Form_Unload()
     for (QWidget* w : removeControls())
         w->hide();
     // This window has left the open windows already, so the tracker's button reads "Compile Stats" again.
-    if (auto* tracker = shell::findWindowAs<TrackerWindow>(nameOf(tracker::trackerFamily(m_family)->trackerWindow)))
-        tracker->refreshCompileButton();
+    emit tracker::TrackerEvents::instance().statsWindowChanged(m_family);
 }
 
 int StatsWindow::sortOption() const
@@ -256,7 +250,7 @@ void StatsWindow::showRemoveControls()
 void StatsWindow::optSort_Click(bool selected)
 {
     if (selected)
-        tracker::compileStats(m_family);
+        emit reportWanted();
 }
 
 void StatsWindow::cmdUndoFirst_Click()
@@ -266,7 +260,7 @@ void StatsWindow::cmdUndoFirst_Click()
         return;
     EntryList& list = *found;
     tracker::removeOldest(list);
-    tracker::compileStats(m_family);
+    emit reportWanted();
     limitRemoveButtons(list);
     m_oldest->setText(formatEntry(list[0]));
 }
@@ -278,7 +272,7 @@ void StatsWindow::cmdStatEntryUndo_Click()
         return;
     EntryList& list = *found;
     tracker::removeNewest(list);
-    tracker::compileStats(m_family);
+    emit reportWanted();
     limitRemoveButtons(list);
     m_newest->setText(formatEntry(tracker::newestEntry(list)));
 }

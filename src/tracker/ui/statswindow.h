@@ -27,6 +27,12 @@ public:
     // Replaces the report with the game's report in the selected order; any colouring goes with it.
     void showReport(const GameRow& game, const EntryList& entries);
     void showRemoveControls();
+    // The report box, which the Find/Highlight panel searches and colours.
+    platform::RichTextBox* reportBox() const { return m_report; }
+
+signals:
+    // The report should be built anew from the list: a sort option was chosen, or an entry removed.
+    void reportWanted();
 
 public slots:
     void optSort_Click(bool selected);

@@ -4,7 +4,7 @@
 #include "tracker/entrylist.h"
 #include "tracker/trackerfile.h"
 #include "tracker/ui/statsdriver.h"
-#include "tracker/ui/winnerentrydialog.h"
+#include "tracker/ui/trackerevents.h"
 #include "tracker/winnerslist.h"
 
 #include "platform/format.h"
@@ -13,8 +13,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
 #include "shell/ui/windowregistry.h"
-
-#include <QMdiArea>
 
 #include <array>
 
@@ -64,7 +62,7 @@ QString name(const char* text) { return QString::fromLatin1(text); }
 }
 
 TrackerWindow::TrackerWindow(Family family)
-    : ChildWindow(name(tracker::trackerFamily(family)->trackerWindow), Border::FixedNoControlBox)
+    : ChildWindow(name(tracker::trackerFamily(family)->tracker), Border::FixedNoControlBox)
     , m_family(family)
     , m_layout(layoutOf(family))
 {
@@ -128,6 +126,16 @@ TrackerWindow::TrackerWindow(Family family)
     platform::setHint(m_modified, QStringLiteral("This is the last date and time this Tracker was modified"));
     refreshCompileButton();
 
+    const auto& events = tracker::TrackerEvents::instance();
+    connect(&events, &tracker::TrackerEvents::statsWindowChanged, this, [this](Family family) {
+        if (family == m_family)
+            refreshCompileButton();
+    });
+    connect(&events, &tracker::TrackerEvents::entriesReloaded, this,
+        [this](Family family, tracker::LoadOutcome outcome, const QString& error) {
+            if (family == m_family)
+                showLoaded(outcome, error);
+        });
     connect(m_newEntry, &QPushButton::clicked, this, &TrackerWindow::cmdNewEntry_Click);
     connect(m_compile, &QPushButton::clicked, this, &TrackerWindow::cmdCompile_Click);
     connect(m_high, &QPushButton::clicked, this, &TrackerWindow::cmdHigh_Click);
@@ -175,16 +183,24 @@ void TrackerWindow::LoadFile()
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return;
+    std::string error;
+    const tracker::LoadOutcome outcome = tracker::readTrackerFile(row->file, *tracker::currentList(m_family), &error);
+    showLoaded(outcome, QString::fromStdString(error));
+}
+
+void TrackerWindow::showLoaded(tracker::LoadOutcome outcome, const QString& error)
+{
+    const GameRow* row = tracker::currentRow(m_family);
+    if (!row)
+        return;
     // A missing file is made anew without a word, and one that cannot be made leaves the list as it is. A file
     // that is there but cannot be read is said so, since its winners are not in the list and must not be
     // saved over.
-    std::string error;
-    m_fileUnreadable = tracker::readTrackerFile(row->file, *tracker::currentList(m_family), &error)
-        == tracker::LoadOutcome::Unreadable;
+    m_fileUnreadable = outcome == tracker::LoadOutcome::Unreadable;
     if (m_fileUnreadable) {
         platform::msgBox(QStringLiteral("The past winners in \"%1\" could not be read (%2). The Tracker starts with an "
                                         "empty list, and Save will leave that file as it is.")
-                             .arg(name(row->file), QString::fromStdString(error)),
+                             .arg(name(row->file), error),
             platform::MsgStyle::Exclamation);
     }
     ListWinners();
@@ -243,18 +259,9 @@ void TrackerWindow::showFileDate()
     m_modified->setCaption(when ? QString::fromStdString(platform::dateTimeText(*when)) : QString());
 }
 
-void TrackerWindow::cmdNewEntry_Click()
-{
-    QWidget* owner = platform::ChildWindow::mdiArea() ? platform::ChildWindow::mdiArea()->window() : this;
-    WinnerEntryDialog dialog(m_family, owner);
-    if (m_family == Family::Pick5 || m_family == Family::Pick6) {
-        if (const GameRow* row = tracker::currentRow(m_family))
-            dialog.setWindowTitle(QStringLiteral("%1 Winner Add/Remove").arg(name(row->name)));
-    }
-    dialog.exec();
-}
+void TrackerWindow::cmdNewEntry_Click() { shell::openDialog(name(tracker::trackerFamily(m_family)->entryDialog)); }
 
-void TrackerWindow::cmdCompile_Click() { tracker::compileStats(m_family); }
+void TrackerWindow::cmdCompile_Click() { tracker::compileStats(m_family, tracker::StatsCaller::Tracker); }
 
 void TrackerWindow::cmdHigh_Click() { shell::showWindow(name(tracker::trackerFamily(m_family)->findPanel)); }
 

@@ -2,6 +2,7 @@
 
 #include "core/gametable.h"
 #include "platform/ui/childwindow.h"
+#include "tracker/trackerfile.h"
 
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     void ListWinners(const std::string* newEntry = nullptr);
 
     std::string listText() const;
+    // The list box, which the Find/Highlight panel searches and colours.
+    platform::RichTextBox* listBox() const { return m_list; }
     // The compile button follows whether the family's statistics window is open.
     void refreshCompileButton();
 
@@ -51,6 +54,8 @@ private:
     void Form_Load();
     void Form_Unload();
     void showFileDate();
+    // After a load: the list drawn, the saved text recorded, and a file that could not be read said so.
+    void showLoaded(tracker::LoadOutcome outcome, const QString& error);
 
     Family m_family;
     const TrackerLayout& m_layout;

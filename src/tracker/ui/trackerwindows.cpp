@@ -2,8 +2,10 @@
 
 #include "core/families.h"
 #include "tracker/ui/findpanel.h"
+#include "tracker/ui/statsdriver.h"
 #include "tracker/ui/statswindow.h"
 #include "tracker/ui/trackerwindow.h"
+#include "tracker/ui/winnerentrydialog.h"
 
 #include "shell/ui/windowregistry.h"
 
@@ -11,8 +13,15 @@ void registerTrackerWindows()
 {
     for (const tracker::TrackerFamily& family : tracker::trackerFamilies()) {
         const Family f = family.family;
-        shell::registerWindow(QString::fromLatin1(family.trackerWindow), [f] { return new TrackerWindow(f); });
-        shell::registerWindow(QString::fromLatin1(family.statsWindow), [f] { return new StatsWindow(f); });
+        shell::registerWindow(QString::fromLatin1(family.tracker), [f] { return new TrackerWindow(f); });
+        shell::registerWindow(QString::fromLatin1(family.statsWindow), [f] {
+            auto* window = new StatsWindow(f);
+            // Its sort options and Remove buttons ask for the report again, as the tracker's button does.
+            QObject::connect(window, &StatsWindow::reportWanted, window,
+                [f] { tracker::compileStats(f, tracker::StatsCaller::Tracker); });
+            return window;
+        });
+        shell::registerDialog(QString::fromLatin1(family.entryDialog), [f] { WinnerEntryDialog::run(f); });
         shell::registerWindow(QString::fromLatin1(family.findPanel), [f] { return new FindPanel(f); });
     }
 }

@@ -1,5 +1,7 @@
 #include "tracker/ui/winnerentrydialog.h"
 
+#include <QMdiArea>
+
 #include "core/families.h"
 #include "tracker/entrycheck.h"
 #include "tracker/entrylist.h"
@@ -116,11 +118,22 @@ void WinnerEntryDialog::showEvent(QShowEvent* event)
     m_entry->setFocus();
 }
 
+void WinnerEntryDialog::run(Family family)
+{
+    QMdiArea* area = platform::ChildWindow::mdiArea();
+    WinnerEntryDialog dialog(family, area ? area->window() : nullptr);
+    if (hasMatrices(family)) {
+        if (const GameRow* row = tracker::currentRow(family))
+            dialog.setWindowTitle(QStringLiteral("%1 Winner Add/Remove").arg(QString::fromLatin1(row->name)));
+    }
+    dialog.exec();
+}
+
 void WinnerEntryDialog::redrawList(const std::string* newEntry)
 {
     // The list belongs to the tracker window, which draws it; it is loaded unseen when it is not open.
     if (auto* tracker
-        = shell::loadWindowAs<TrackerWindow>(QString::fromLatin1(tracker::trackerFamily(m_family)->trackerWindow)))
+        = shell::loadWindowAs<TrackerWindow>(QString::fromLatin1(tracker::trackerFamily(m_family)->tracker)))
         tracker->ListWinners(newEntry);
 }
 

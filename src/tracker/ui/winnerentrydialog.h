@@ -16,6 +16,10 @@ class WinnerEntryDialog final : public platform::DialogWindow {
 public:
     WinnerEntryDialog(Family family, QWidget* parent = nullptr);
 
+    // Runs the family's dialog over the main window, named for the current matrix where the family has
+    // several, and returns once it has closed.
+    static void run(Family family);
+
 public slots:
     void cmdStatEntryOK_Click();
     void cmdStatEntryUndo_Click();

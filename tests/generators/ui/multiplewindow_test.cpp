@@ -2,76 +2,52 @@
 
 #include "generators/ui/multiplewindow.h"
 
+#include <optional>
+
 namespace {
 
 using generators::MultipleSelectionWindow;
 
-// Stands in for a wheeler: a window with its Compute button, which shows the results window from its click.
-class FakeWheeler final : public platform::ChildWindow {
-public:
-    FakeWheeler(const QString& name, const QString& compute, const QString& results)
-        : ChildWindow(name)
-        , m_compute(new platform::PushButton(compute, QStringLiteral("Compute"), this))
-    {
-        setSizeTwips(3000, 1000);
-        connect(m_compute, &QPushButton::clicked, this, [results] { shell::showWindow(results); });
-    }
-    platform::PushButton* compute() const { return m_compute; }
-
-private:
-    platform::PushButton* m_compute;
-};
-
 class MultipleWindows : public generator_tests::WindowTest { };
-
-struct Placement {
-    const char* results;
-    const char* wheeler;
-    const char* compute;
-    double width, height;
-    bool rightWhenClicked;
-};
 
 TEST_F(MultipleWindows, PlaceThemselvesByTheirCaller)
 {
-    const Placement cases[] = {
-        { "frmPick3Multiple", "frmPick3Wheel", "cmdPick3WheelCompute", 2475, 5115, true },
-        { "frmPick4Multiple", "frmPick4Wheel", "cmdPick4WheelCompute", 2475, 5115, true },
-        { "frmPick5Multiple", "frmPick5Wheel", "cmdPick5WheelCompute", 2475, 5130, true },
-        { "frmPick6Multiple", "frmPick6Wheel", "cmdPick6WheelCompute", 2475, 5130, true },
-        { "frmPowerMultiple", "frmPowerWheel", "cmdPowerWheelCompute", 2535, 5115, true },
-        { "frmKenoMultiple", "frmKenoWheel", "cmdKenoWheelCompute", 3195, 5115, false },
+    const struct {
+        const char* results;
+        double width, height;
+        bool rightWhenClicked;
+    } cases[] = {
+        { "frmPick3Multiple", 2475, 5115, true },
+        { "frmPick4Multiple", 2475, 5115, true },
+        { "frmPick5Multiple", 2475, 5130, true },
+        { "frmPick6Multiple", 2475, 5130, true },
+        { "frmPowerMultiple", 2535, 5115, true },
+        { "frmKenoMultiple", 3195, 5115, false },
     };
-    for (const Placement& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.results);
         const QString results = QString::fromLatin1(c.results);
-        auto* wheeler = new FakeWheeler(QString::fromLatin1(c.wheeler), QString::fromLatin1(c.compute), results);
-        wheeler->showChild();
-
-        // A user's click on Compute: at the right edge, except for Keno.
-        QTest::mouseClick(wheeler->compute(), Qt::LeftButton);
-        platform::ChildWindow* window = shell::findWindow(results);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->widthTwips(), c.width);
-        EXPECT_EQ(window->heightTwips(), c.height);
         const double right = mainTwips().width() - c.width - 300;
-        EXPECT_NEAR(window->leftTwips(), c.rightWhenClicked ? right : 100, 8);
-        EXPECT_NEAR(window->topTwips(), (mainTwips().height() - c.height) / 2, 8);
-        window->closeWindow();
-
-        // Enter in a number box runs Compute without pressing it: at the left.
-        wheeler->compute()->click();
-        window = shell::findWindow(results);
-        ASSERT_NE(window, nullptr);
-        EXPECT_NEAR(window->leftTwips(), 100, 8);
-        window->closeWindow();
-        wheeler->closeWindow();
-
-        // Asking about a wheeler that is not open opens none.
-        open(results);
-        EXPECT_NEAR(shell::findWindow(results)->leftTwips(), 100, 8);
-        EXPECT_EQ(shell::findWindow(QString::fromLatin1(c.wheeler)), nullptr);
-        shell::findWindow(results)->closeWindow();
+        const struct {
+            std::optional<generators::Invocation> wheeler; // none: the generator's results
+            double left;
+        } callers[] = {
+            { generators::Invocation::Click, c.rightWhenClicked ? right : 100 },
+            { generators::Invocation::Enter, 100 },
+            { std::nullopt, 100 },
+        };
+        for (const auto& caller : callers) {
+            auto* window = shell::loadWindowAs<MultipleSelectionWindow>(results);
+            ASSERT_NE(window, nullptr);
+            if (caller.wheeler)
+                window->placeForWheeler(*caller.wheeler);
+            window->showChild();
+            EXPECT_EQ(window->widthTwips(), c.width);
+            EXPECT_EQ(window->heightTwips(), c.height);
+            EXPECT_NEAR(window->leftTwips(), caller.left, 8);
+            EXPECT_NEAR(window->topTwips(), (mainTwips().height() - c.height) / 2, 8);
+            window->closeWindow();
+        }
     }
 }
 

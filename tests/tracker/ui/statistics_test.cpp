@@ -60,13 +60,13 @@ public:
         m_button = new PushButton(QString::fromLatin1(button), QStringLiteral("Statistics"), this);
         m_button->setGeometry(0, 0, 100, 30);
         QObject::connect(m_button, &QPushButton::clicked, this, [family] {
-            tracker::compileStats(family);
+            tracker::compileStats(family, tracker::StatsCaller::Wheeler);
             tracker::showRemoveControls(family);
         });
         showChild();
     }
     void pressStatistics() { QTest::mouseClick(m_button, Qt::LeftButton); }
-    // A click run by the program, not the user: the driver takes it for the tracker.
+    // A click that no mouse made (a shortcut, an assistive tool): still the wheeler's.
     void runStatistics() { m_button->click(); }
 
 private:
@@ -260,10 +260,14 @@ TEST_F(Statistics, WheelerWithNoEntriesHasItsOwnWords)
     EXPECT_EQ(fileBytes("Power.tvx"), QByteArray()) << "the missing file now exists, empty";
     EXPECT_EQ(statsWindow("frmPowerPrintStats"), nullptr);
 
-    // A click the program runs is no wheeler's: the list in memory stays and the tracker's words are used.
+    // However the click came, the wheeler is the caller: the file is read anew, and an empty one gets the
+    // wheeler's words.
+    wheeler.runStatistics();
+    EXPECT_EQ(fakes.messages->shown.back().prompt, kWheelerWhoops);
     writeFile("Power.tvx", "010203040501\r\n");
     wheeler.runStatistics();
-    EXPECT_EQ(fakes.messages->shown.back().prompt, kTrackerWhoops);
+    EXPECT_EQ(fakes.messages->shown.size(), 2u);
+    EXPECT_NE(statsWindow("frmPowerPrintStats"), nullptr);
 }
 
 TEST_F(Statistics, RightClickCopiesTheReport)
