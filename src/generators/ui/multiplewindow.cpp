@@ -29,7 +29,6 @@ namespace {
 
     constexpr double kMargin = 60;
     constexpr double kBoxHeight = 4995;
-    constexpr int kHelpContext = 10;
 
     QString windowName(const MultipleWindowLayout& layout)
     {

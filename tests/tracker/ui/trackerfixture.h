@@ -41,7 +41,7 @@ protected:
     {
         appState().GameChoice = static_cast<std::int16_t>(code);
         const auto* names = tracker::trackerFamily(gameByCode(code)->family);
-        return qobject_cast<TrackerWindow*>(shell::showWindow(QString::fromLatin1(names->trackerWindow)));
+        return qobject_cast<TrackerWindow*>(shell::showWindow(QString::fromLatin1(names->tracker)));
     }
 
 private:
