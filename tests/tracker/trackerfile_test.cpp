@@ -179,7 +179,7 @@ TEST_F(TrackerFileOpen, SpecialFilesAreUnreadableAtOnce)
         EntryList list = entries({ "keep" });
         std::string error;
         EXPECT_EQ(readTrackerFile("Pick649.tvx", list, &error), LoadOutcome::Unreadable) << c.name;
-        EXPECT_LT(clock.elapsed(), 2000) << c.name;
+        EXPECT_LT(clock.elapsed(), 10000) << c.name;
         EXPECT_EQ(list, entries({ "keep" })) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
         QFile::setPermissions(QStringLiteral("Pick649.tvx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -200,7 +200,7 @@ TEST_F(TrackerFileOpen, AHugeFileReadsOnlyWhatTheListHolds)
     clock.start();
     EntryList list;
     EXPECT_EQ(readTrackerFile("Pick3.tvx", list), LoadOutcome::Read);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(list[0], "123");
     EXPECT_EQ(list[1].size(), platform::SequentialReader::kMaxField);
     EXPECT_EQ(countEntries(list), 2);

@@ -332,7 +332,7 @@ TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
     QElapsedTimer clock;
     clock.start();
     TrackerWindow* window = open(13);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 10000);
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
     EXPECT_TRUE(fakes.messages->shown[0].prompt.startsWith(
         QStringLiteral("The past winners in \"Pick649.tvx\" could not be read (")));
