@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     platform::services().help = std::make_unique<shell::ProgramHelp>();
 
     registerSections();
-    MDIVaravoreziv window;
+    shell::MDIVaravoreziv window;
     window.start();
     return QApplication::exec();
 }

@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+using core::gameByCode;
+using core::GameRow;
+
 namespace {
 
 void BM_Pick4MultipleText(benchmark::State& state)
 {
-    const GameRow& pick4 = *gameByCode(Game::Pick4);
+    const GameRow& pick4 = *gameByCode(core::Game::Pick4);
     for (auto _ : state)
         benchmark::DoNotOptimize(generators::selectionsText(pick4, 20));
 }
@@ -23,7 +26,7 @@ BENCHMARK(BM_Pick654MultipleText);
 
 void BM_KenoTenSpotMultipleText(benchmark::State& state)
 {
-    const GameRow& keno = *gameByCode(Game::Keno);
+    const GameRow& keno = *gameByCode(core::Game::Keno);
     for (auto _ : state)
         benchmark::DoNotOptimize(generators::selectionsText(keno, 40, 10));
 }

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <string>
 
+using core::EntryList;
+using core::gameByCode;
+using core::GameRow;
+
 namespace {
 
 constexpr int kLottoOrders = 3;

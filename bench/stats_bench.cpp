@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+using core::EntryList;
+
 namespace {
 
 constexpr int kPick4Orders = 7;

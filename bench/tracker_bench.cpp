@@ -7,6 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+using core::EntryList;
+using core::gameByCode;
+using core::GameRow;
+using core::kMaxEntries;
+
 namespace {
 
 // A full 6/49 tracker: load the file, build its list text and save it again, as opening and saving do.

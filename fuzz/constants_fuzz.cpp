@@ -18,6 +18,12 @@
 #include <string>
 #include <vector>
 
+using core::Family;
+using core::GameRow;
+using core::gameTable;
+using core::isDigitGame;
+using core::resetAppState;
+
 namespace {
 
 using generators::ConstantsOutcome;

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+using core::Family;
+using core::GameRow;
+using core::gameTable;
+using core::hasTracker;
+
 namespace {
 
 void require(bool condition)

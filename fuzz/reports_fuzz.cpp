@@ -17,6 +17,13 @@
 #include <string_view>
 #include <vector>
 
+using core::EntryList;
+using core::Family;
+using core::GameRow;
+using core::gameTable;
+using core::hasTracker;
+using core::kMaxEntries;
+
 namespace {
 
 void require(bool condition)

@@ -18,6 +18,12 @@
 #include <string>
 #include <unistd.h>
 
+using core::EntryList;
+using core::GameRow;
+using core::gameTable;
+using core::hasTracker;
+using core::kMaxEntries;
+
 namespace {
 
 const std::string& folder()

@@ -7,6 +7,7 @@
 
 // Everything more than one window needs lives here, once for the whole run. Fields are read and written in
 // place; nothing here is saved.
+namespace core {
 
 // A tracker's past winners: slots 0 to 74 hold entries oldest first, the first empty slot ends the list, and
 // slot 75 always stays empty.
@@ -81,3 +82,5 @@ struct AppState {
 AppState& appState();
 // Back to the state of a fresh start (for tests).
 void resetAppState();
+
+}

@@ -3,44 +3,47 @@
 #include <array>
 #include <cassert>
 
+namespace core {
+
 namespace {
 
-using S = AppState;
+    using S = AppState;
 
-constexpr std::array<GameRow, 32> kGames { {
-    { 1, Family::Pick6, "6/25", "Pick 6/25", 6, 25, "Pick625.tvx", &S::Pick625Entries, 0, "optChoice625", 4050 },
-    { 2, Family::Pick6, "6/30", "Pick 6/30", 6, 30, "Pick630.tvx", &S::Pick630Entries, 1, "optChoice630", 4450 },
-    { 3, Family::Pick6, "6/33", "Pick 6/33", 6, 33, "Pick633.tvx", &S::Pick633Entries, 2, "optChoice633", 4850 },
-    { 4, Family::Pick6, "6/36", "Pick 6/36", 6, 36, "Pick636.tvx", &S::Pick636Entries, 3, "optChoice636", 5050 },
-    { 5, Family::Pick6, "6/39", "Pick 6/39", 6, 39, "Pick639.tvx", &S::Pick639Entries, 4, "optChoice639", 5400 },
-    { 6, Family::Pick6, "6/40", "Pick 6/40", 6, 40, "Pick640.tvx", &S::Pick640Entries, 5, "optChoice640", 5400 },
-    { 7, Family::Pick6, "6/42", "Pick 6/42", 6, 42, "Pick642.tvx", &S::Pick642Entries, 6, "optChoice642", 5600 },
-    { 8, Family::Pick6, "6/44", "Pick 6/44", 6, 44, "Pick644.tvx", &S::Pick644Entries, 7, "optChoice644", 5800 },
-    { 9, Family::Pick6, "6/45", "Pick 6/45", 6, 45, "Pick645.tvx", &S::Pick645Entries, 8, "optChoice645", 6000 },
-    { 10, Family::Pick6, "6/46", "Pick 6/46", 6, 46, "Pick646.tvx", &S::Pick646Entries, 9, "optChoice646", 6000 },
-    { 11, Family::Pick6, "6/47", "Pick 6/47", 6, 47, "Pick647.tvx", &S::Pick647Entries, 10, "optChoice647", 6200 },
-    { 12, Family::Pick6, "6/48", "Pick 6/48", 6, 48, "Pick648.tvx", &S::Pick648Entries, 11, "optChoice648", 6200 },
-    { 13, Family::Pick6, "6/49", "Pick 6/49", 6, 49, "Pick649.tvx", &S::Pick649Entries, 12, "optChoice649", 6400 },
-    { 14, Family::Pick6, "6/50", "Pick 6/50", 6, 50, "Pick650.tvx", &S::Pick650Entries, 13, "optChoice650", 6400 },
-    { 15, Family::Pick6, "6/51", "Pick 6/51", 6, 51, "Pick651.tvx", &S::Pick651Entries, 14, "optChoice651", 6600 },
-    { 16, Family::Pick6, "6/54", "Pick 6/54", 6, 54, "Pick654.tvx", &S::Pick654Entries, 15, "optChoice654", 6795 },
-    { 17, Family::Pick5, "5/26", "Pick 5/26", 5, 26, "Pick526.tvx", &S::Pick526Entries, 0, "optChoice526", 4050 },
-    { 18, Family::Pick5, "5/32", "Pick 5/32", 5, 32, "Pick532.tvx", &S::Pick532Entries, 2, "optChoice532", 4650 },
-    { 19, Family::Pick5, "5/34", "Pick 5/34", 5, 34, "Pick534.tvx", &S::Pick534Entries, 3, "optChoice534", 4850 },
-    { 20, Family::Pick5, "5/35", "Pick 5/35", 5, 35, "Pick535.tvx", &S::Pick535Entries, 4, "optChoice535", 5050 },
-    { 21, Family::Pick5, "5/36", "Pick 5/36", 5, 36, "Pick536.tvx", &S::Pick536Entries, 5, "optChoice536", 5050 },
-    { 22, Family::Pick5, "5/37", "Pick 5/37", 5, 37, "Pick537.tvx", &S::Pick537Entries, 6, "optChoice537", 5200 },
-    { 23, Family::Pick5, "5/38", "Pick 5/38", 5, 38, "Pick538.tvx", &S::Pick538Entries, 7, "optChoice538", 5200 },
-    { 24, Family::Pick5, "5/39", "Pick 5/39", 5, 39, "Pick539.tvx", &S::Pick539Entries, 8, "optChoice539", 5400 },
-    { 25, Family::Pick5, "5/40", "Pick 5/40", 5, 40, "Pick540.tvx", &S::Pick540Entries, 9, "optChoice540", 5400 },
-    { 26, Family::Pick5, "5/42", "Pick 5/42", 5, 42, "Pick542.tvx", &S::Pick542Entries, 10, "optChoice542", 5600 },
-    { 27, Family::Pick3, "Pick 3", "Pick 3", 3, 9, "Pick3.tvx", &S::Pick3Entries, -1, "optChoicePick3", 0 },
-    { 28, Family::Pick4, "Pick 4", "Pick 4", 4, 9, "Pick4.tvx", &S::Pick4Entries, -1, "optChoicePick4", 0 },
-    { 29, Family::PowerBall, "PowerBall", "PowerBall", 5, 45, "Power.tvx", &S::PowerEntries, -1, "optChoicePower", 0 },
-    { 30, Family::Keno, "Keno (10/20/80)", "Keno", 10, 80, nullptr, nullptr, -1, "optChoiceKeno", 0 },
-    { 31, Family::Custom, "Custom", "Custom", 0, 0, nullptr, nullptr, -1, "optChoiceCustom", 0 },
-    { 32, Family::Pick5, "5/30", "Pick 5/30", 5, 30, "Pick530.tvx", &S::Pick530Entries, 1, "optChoice530", 4450 },
-} };
+    constexpr std::array<GameRow, 32> kGames { {
+        { 1, Family::Pick6, "6/25", "Pick 6/25", 6, 25, "Pick625.tvx", &S::Pick625Entries, 0, "optChoice625", 4050 },
+        { 2, Family::Pick6, "6/30", "Pick 6/30", 6, 30, "Pick630.tvx", &S::Pick630Entries, 1, "optChoice630", 4450 },
+        { 3, Family::Pick6, "6/33", "Pick 6/33", 6, 33, "Pick633.tvx", &S::Pick633Entries, 2, "optChoice633", 4850 },
+        { 4, Family::Pick6, "6/36", "Pick 6/36", 6, 36, "Pick636.tvx", &S::Pick636Entries, 3, "optChoice636", 5050 },
+        { 5, Family::Pick6, "6/39", "Pick 6/39", 6, 39, "Pick639.tvx", &S::Pick639Entries, 4, "optChoice639", 5400 },
+        { 6, Family::Pick6, "6/40", "Pick 6/40", 6, 40, "Pick640.tvx", &S::Pick640Entries, 5, "optChoice640", 5400 },
+        { 7, Family::Pick6, "6/42", "Pick 6/42", 6, 42, "Pick642.tvx", &S::Pick642Entries, 6, "optChoice642", 5600 },
+        { 8, Family::Pick6, "6/44", "Pick 6/44", 6, 44, "Pick644.tvx", &S::Pick644Entries, 7, "optChoice644", 5800 },
+        { 9, Family::Pick6, "6/45", "Pick 6/45", 6, 45, "Pick645.tvx", &S::Pick645Entries, 8, "optChoice645", 6000 },
+        { 10, Family::Pick6, "6/46", "Pick 6/46", 6, 46, "Pick646.tvx", &S::Pick646Entries, 9, "optChoice646", 6000 },
+        { 11, Family::Pick6, "6/47", "Pick 6/47", 6, 47, "Pick647.tvx", &S::Pick647Entries, 10, "optChoice647", 6200 },
+        { 12, Family::Pick6, "6/48", "Pick 6/48", 6, 48, "Pick648.tvx", &S::Pick648Entries, 11, "optChoice648", 6200 },
+        { 13, Family::Pick6, "6/49", "Pick 6/49", 6, 49, "Pick649.tvx", &S::Pick649Entries, 12, "optChoice649", 6400 },
+        { 14, Family::Pick6, "6/50", "Pick 6/50", 6, 50, "Pick650.tvx", &S::Pick650Entries, 13, "optChoice650", 6400 },
+        { 15, Family::Pick6, "6/51", "Pick 6/51", 6, 51, "Pick651.tvx", &S::Pick651Entries, 14, "optChoice651", 6600 },
+        { 16, Family::Pick6, "6/54", "Pick 6/54", 6, 54, "Pick654.tvx", &S::Pick654Entries, 15, "optChoice654", 6795 },
+        { 17, Family::Pick5, "5/26", "Pick 5/26", 5, 26, "Pick526.tvx", &S::Pick526Entries, 0, "optChoice526", 4050 },
+        { 18, Family::Pick5, "5/32", "Pick 5/32", 5, 32, "Pick532.tvx", &S::Pick532Entries, 2, "optChoice532", 4650 },
+        { 19, Family::Pick5, "5/34", "Pick 5/34", 5, 34, "Pick534.tvx", &S::Pick534Entries, 3, "optChoice534", 4850 },
+        { 20, Family::Pick5, "5/35", "Pick 5/35", 5, 35, "Pick535.tvx", &S::Pick535Entries, 4, "optChoice535", 5050 },
+        { 21, Family::Pick5, "5/36", "Pick 5/36", 5, 36, "Pick536.tvx", &S::Pick536Entries, 5, "optChoice536", 5050 },
+        { 22, Family::Pick5, "5/37", "Pick 5/37", 5, 37, "Pick537.tvx", &S::Pick537Entries, 6, "optChoice537", 5200 },
+        { 23, Family::Pick5, "5/38", "Pick 5/38", 5, 38, "Pick538.tvx", &S::Pick538Entries, 7, "optChoice538", 5200 },
+        { 24, Family::Pick5, "5/39", "Pick 5/39", 5, 39, "Pick539.tvx", &S::Pick539Entries, 8, "optChoice539", 5400 },
+        { 25, Family::Pick5, "5/40", "Pick 5/40", 5, 40, "Pick540.tvx", &S::Pick540Entries, 9, "optChoice540", 5400 },
+        { 26, Family::Pick5, "5/42", "Pick 5/42", 5, 42, "Pick542.tvx", &S::Pick542Entries, 10, "optChoice542", 5600 },
+        { 27, Family::Pick3, "Pick 3", "Pick 3", 3, 9, "Pick3.tvx", &S::Pick3Entries, -1, "optChoicePick3", 0 },
+        { 28, Family::Pick4, "Pick 4", "Pick 4", 4, 9, "Pick4.tvx", &S::Pick4Entries, -1, "optChoicePick4", 0 },
+        { 29, Family::PowerBall, "PowerBall", "PowerBall", 5, 45, "Power.tvx", &S::PowerEntries, -1, "optChoicePower",
+            0 },
+        { 30, Family::Keno, "Keno (10/20/80)", "Keno", 10, 80, nullptr, nullptr, -1, "optChoiceKeno", 0 },
+        { 31, Family::Custom, "Custom", "Custom", 0, 0, nullptr, nullptr, -1, "optChoiceCustom", 0 },
+        { 32, Family::Pick5, "5/30", "Pick 5/30", 5, 30, "Pick530.tvx", &S::Pick530Entries, 1, "optChoice530", 4450 },
+    } };
 
 }
 
@@ -108,4 +111,6 @@ std::string& matrixConstants(const GameRow& row)
     auto& state = appState();
     return row.family == Family::Pick5 ? state.Pick5Constants[static_cast<std::size_t>(row.constantsSlot)]
                                        : state.Pick6Constants[static_cast<std::size_t>(row.constantsSlot)];
+}
+
 }

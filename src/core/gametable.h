@@ -8,6 +8,7 @@
 
 // The games and matrices the program knows, with the codes that GameChoice holds. Everything that differs per
 // game or matrix is read from here rather than written out again per game.
+namespace core {
 
 enum class Family { Pick3, Pick4, PowerBall, Pick5, Pick6, Keno, Custom };
 
@@ -36,12 +37,12 @@ struct GameRules {
 };
 
 namespace Game {
-inline constexpr int Pick3 = 27;
-inline constexpr int Pick4 = 28;
-inline constexpr int PowerBall = 29;
-inline constexpr int Keno = 30;
-inline constexpr int Custom = 31;
-inline constexpr int Pick530 = 32;
+    inline constexpr int Pick3 = 27;
+    inline constexpr int Pick4 = 28;
+    inline constexpr int PowerBall = 29;
+    inline constexpr int Keno = 30;
+    inline constexpr int Custom = 31;
+    inline constexpr int Pick530 = 32;
 }
 
 // All 32 rows, in the order of the codes 1 to 32.
@@ -64,3 +65,5 @@ bool hasTracker(const GameRow& row);
 std::optional<EntryList>& entryList(const GameRow& row);
 // The constants text of a Pick 5 or Pick 6 matrix.
 std::string& matrixConstants(const GameRow& row);
+
+}

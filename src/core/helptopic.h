@@ -1,5 +1,7 @@
 #pragma once
 
+namespace core {
+
 // The topics of the program's help. Each number is the topic's help context: the windows hand it to the help
 // engine when F1 is pressed, so a topic keeps its number for good; 14 and 19 belong to no topic.
 enum class HelpTopic {
@@ -23,3 +25,5 @@ enum class HelpTopic {
     About = 20,
     QuestionsAndAnswers = 21,
 };
+
+}

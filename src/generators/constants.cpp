@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+using core::appState;
+using core::Family;
+using core::GameRow;
+using core::isDigitGame;
+
 namespace generators {
 
 namespace {

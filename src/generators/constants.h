@@ -24,14 +24,14 @@ struct ConstantsOutcome {
 inline constexpr const char* kNothingEntered = "You must enter at least one number or click the Off/Cancel Button";
 
 // What the dialog's boxes show when it opens: the stored constants in their places.
-std::vector<std::string> constantsBoxes(const GameRow& game);
+std::vector<std::string> constantsBoxes(const core::GameRow& game);
 // Checks the typed boxes; stores them only when they pass.
-ConstantsOutcome storeConstants(const GameRow& game, const std::vector<std::string>& boxes);
+ConstantsOutcome storeConstants(const core::GameRow& game, const std::vector<std::string>& boxes);
 // "Off/Cancel": no constants for the game (for Pick 5 and Pick 6, for that matrix alone).
-void clearConstants(const GameRow& game);
+void clearConstants(const core::GameRow& game);
 
 // The generator window's panel once the dialog has stored constants, and when the window opens with some.
-std::string constantsOnCaption(const GameRow& game);
-std::string constantsStillOnCaption(const GameRow& game);
+std::string constantsOnCaption(const core::GameRow& game);
+std::string constantsStillOnCaption(const core::GameRow& game);
 
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using core::appState;
+
 namespace {
 
 void reseed()

@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+using core::appState;
+using core::Family;
+using core::GameRow;
+using core::hasMatrices;
+using core::isDigitGame;
+using core::matrixConstants;
+
 namespace generators {
 
 namespace {

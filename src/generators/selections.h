@@ -18,26 +18,26 @@ struct Selection {
 };
 
 // The title of the game in texts and panels: "Pick 3", "PowerBall", "Keno", or the matrix label ("6/49").
-std::string gameTitle(const GameRow& game);
+std::string gameTitle(const core::GameRow& game);
 // Pick 3 and Pick 4 keep one constant digit a position.
-std::span<std::string> digitConstants(const GameRow& game);
+std::span<std::string> digitConstants(const core::GameRow& game);
 // The constants text of the other games (for PowerBall, of the five main numbers).
-std::string& numberConstants(const GameRow& game);
+std::string& numberConstants(const core::GameRow& game);
 
 // Field k (from 1) of a constants text of two digits a number: characters 2k-1 and 2k, the last field one
 // character when the text is odd, empty past the end.
 std::string constantField(const std::string& constants, int k);
 
-bool hasConstants(const GameRow& game);
+bool hasConstants(const core::GameRow& game);
 
 // Pick 3 and Pick 4 keep their digits in position order and may repeat one; the other games draw distinct
 // numbers from 1 to their top, constants first, and show them ascending. Keno draws `spots` numbers.
-Selection drawSelection(const GameRow& game, int spots = 0);
+Selection drawSelection(const core::GameRow& game, int spots = 0);
 
 // Lines 1 to 9 of every multiple-selection text, each with its line feed.
 std::string multipleHeader(bool constantsOn, const std::string& countLine, const std::string& title);
 
 // The whole multiple-selection text of `count` fresh selections.
-std::string selectionsText(const GameRow& game, int count, int spots = 0);
+std::string selectionsText(const core::GameRow& game, int count, int spots = 0);
 
 }

@@ -75,7 +75,7 @@ public:
     virtual ~HelpEngine() = default;
     virtual void showContents() = 0;
     virtual void showIndex() = 0;
-    virtual void showContext(HelpTopic topic) = 0;
+    virtual void showContext(core::HelpTopic topic) = 0;
     virtual void quit() = 0;
 };
 

@@ -40,7 +40,7 @@ class NullHelpEngine final : public HelpEngine {
 public:
     void showContents() override { }
     void showIndex() override { }
-    void showContext(HelpTopic) override { }
+    void showContext(core::HelpTopic) override { }
     void quit() override { }
 };
 

@@ -1,5 +1,7 @@
 #include "shell/helptopics.h"
 
+using core::HelpTopic;
+
 namespace shell {
 
 namespace {

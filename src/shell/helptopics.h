@@ -10,7 +10,7 @@
 namespace shell {
 
 struct HelpPage {
-    HelpTopic topic;
+    core::HelpTopic topic;
     const char* link; // what the pages' links name it by: <a href="topic:link">
     const char* title;
     const char* keywords; // index entries, separated by ';'
@@ -20,7 +20,7 @@ struct HelpPage {
 // In the order of the contents page.
 std::span<const HelpPage> helpPages();
 // The page of a topic, or null.
-const HelpPage* helpPage(HelpTopic topic);
+const HelpPage* helpPage(core::HelpTopic topic);
 // The page a link names, or null.
 const HelpPage* linkedPage(std::string_view link);
 

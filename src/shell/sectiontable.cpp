@@ -3,6 +3,13 @@
 #include "core/families.h"
 #include "core/gametable.h"
 
+using core::Family;
+using core::FamilyWindows;
+using core::familyWindows;
+using core::gameByCode;
+using core::GameRow;
+using core::hasTracker;
+
 namespace shell {
 
 namespace {

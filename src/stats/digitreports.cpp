@@ -6,6 +6,8 @@
 #include <array>
 #include <numeric>
 
+using core::EntryList;
+
 namespace stats {
 
 namespace {

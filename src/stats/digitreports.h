@@ -13,9 +13,9 @@
 
 namespace stats {
 
-std::string Pick3Report(const EntryList& entries, int sortOption, const QDateTime& now);
+std::string Pick3Report(const core::EntryList& entries, int sortOption, const QDateTime& now);
 // Hands the "Score" order to Pick4ScoreReport.
-std::string Pick4Report(const EntryList& entries, int sortOption, const QDateTime& now);
-std::string Pick4ScoreReport(const EntryList& entries, const QDateTime& now);
+std::string Pick4Report(const core::EntryList& entries, int sortOption, const QDateTime& now);
+std::string Pick4ScoreReport(const core::EntryList& entries, const QDateTime& now);
 
 }

@@ -6,6 +6,9 @@
 #include <numeric>
 #include <vector>
 
+using core::EntryList;
+using core::GameRow;
+
 namespace stats {
 
 namespace {

@@ -16,7 +16,8 @@
 namespace stats {
 
 // Hands the "Score" order to LottoScoreReport.
-std::string LottoReport(const GameRow& matrix, const EntryList& entries, int sortOption, const QDateTime& now);
-std::string LottoScoreReport(const GameRow& matrix, const EntryList& entries, const QDateTime& now);
+std::string LottoReport(
+    const core::GameRow& matrix, const core::EntryList& entries, int sortOption, const QDateTime& now);
+std::string LottoScoreReport(const core::GameRow& matrix, const core::EntryList& entries, const QDateTime& now);
 
 }

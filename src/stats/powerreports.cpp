@@ -7,6 +7,9 @@
 #include <array>
 #include <numeric>
 
+using core::EntryList;
+using core::gameByCode;
+
 namespace stats {
 
 namespace {
@@ -58,7 +61,7 @@ namespace {
     {
         const std::vector<Field> fields = consecutiveFields(kMainNumbers, 2);
         // The five numbers and the PowerBall come from the same range.
-        const ValueRange range = numbersUpTo(gameByCode(Game::PowerBall)->top);
+        const ValueRange range = numbersUpTo(gameByCode(core::Game::PowerBall)->top);
         const Tally numbers(entries, range, fields);
         const Tally balls(entries, range, std::span(&kBallField, 1));
 

@@ -15,10 +15,10 @@
 namespace stats {
 
 // Builds the "Number" order itself and hands each other order to its own builder below.
-std::string PowerReport(const EntryList& entries, int sortOption, const QDateTime& now);
-std::string PowerNumberOccurReport(const EntryList& entries, const QDateTime& now);
-std::string PowerBallOccurReport(const EntryList& entries, const QDateTime& now);
-std::string PowerNumberScoreReport(const EntryList& entries, const QDateTime& now);
-std::string PowerBallScoreReport(const EntryList& entries, const QDateTime& now);
+std::string PowerReport(const core::EntryList& entries, int sortOption, const QDateTime& now);
+std::string PowerNumberOccurReport(const core::EntryList& entries, const QDateTime& now);
+std::string PowerBallOccurReport(const core::EntryList& entries, const QDateTime& now);
+std::string PowerNumberScoreReport(const core::EntryList& entries, const QDateTime& now);
+std::string PowerBallScoreReport(const core::EntryList& entries, const QDateTime& now);
 
 }

@@ -4,6 +4,10 @@
 #include "stats/lottoreports.h"
 #include "stats/powerreports.h"
 
+using core::EntryList;
+using core::Family;
+using core::GameRow;
+
 namespace stats {
 
 std::string statisticsReport(const GameRow& game, const EntryList& entries, int sortOption, const QDateTime& now)

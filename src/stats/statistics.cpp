@@ -6,6 +6,8 @@
 #include <cassert>
 #include <numeric>
 
+using core::EntryList;
+
 namespace stats {
 
 std::int32_t SumTo(std::int32_t n)

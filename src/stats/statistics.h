@@ -24,7 +24,7 @@ std::int32_t SumTo(std::int32_t n);
 // The entries the reports read: slots 0 to 74, oldest first. Every non-empty slot counts, also one after a
 // gap; the entry in slot k has the position k + 1.
 inline constexpr int kReportSlots = 75;
-int entryCount(const EntryList& entries);
+int entryCount(const core::EntryList& entries);
 
 // Where one value sits in an entry: the characters [start, start + width), counted from 0.
 struct Field {
@@ -53,7 +53,7 @@ class Tally {
 public:
     // The percentage of a value is its occurrences / (entries x perEntry): perEntry 1 gives the share of
     // drawings that hold it, the field count gives its share of all drawn values.
-    Tally(const EntryList& entries, ValueRange range, std::span<const Field> fields, int perEntry = 1);
+    Tally(const core::EntryList& entries, ValueRange range, std::span<const Field> fields, int perEntry = 1);
 
     int entries() const { return m_entries; }
     int occurrences(int value) const { return m_occurrences[index(value)]; }

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+using core::Family;
+using core::familyWindows;
+using core::GameRow;
+using core::isDigitGame;
+
 namespace tracker {
 
 namespace {

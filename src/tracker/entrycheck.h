@@ -8,7 +8,7 @@
 namespace tracker {
 
 // Characters of one typed winner: one per digit for Pick 3 and Pick 4, two per number for the others.
-int entryLength(Family family);
+int entryLength(core::Family family);
 
 struct EntryProblem {
     std::string title;
@@ -17,6 +17,6 @@ struct EntryProblem {
 };
 
 // The checks of a typed winner (UTF-8), in their order; the first that fails is reported.
-std::optional<EntryProblem> checkWinnerEntry(const GameRow& game, const std::string& text);
+std::optional<EntryProblem> checkWinnerEntry(const core::GameRow& game, const std::string& text);
 
 }

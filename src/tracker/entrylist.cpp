@@ -1,10 +1,16 @@
 #include "tracker/entrylist.h"
 
-#include "core/families.h"
 #include "stats/statistics.h"
+#include "tracker/trackerfamilies.h"
 
 #include <algorithm>
 #include <cassert>
+
+using core::appState;
+using core::EntryList;
+using core::Family;
+using core::kEntrySlots;
+using core::kMaxEntries;
 
 namespace tracker {
 

@@ -2,6 +2,9 @@
 
 #include "platform/textfile.h"
 
+using core::EntryList;
+using core::kMaxEntries;
+
 namespace tracker {
 
 LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::string* error)

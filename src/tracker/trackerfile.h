@@ -21,12 +21,12 @@ enum class LoadOutcome {
 // so the entries read stand without a gap and what is shown is what a save writes back. Only the slots read
 // are written: a caller that wants the list to mirror the file empties it first. A missing file is created
 // empty. Why a file could not be read goes into *error when given.
-LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::string* error = nullptr);
+LoadOutcome readTrackerFile(const std::string& path, core::EntryList& list, std::string* error = nullptr);
 
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
-std::vector<std::string> trackerLines(const EntryList& list);
+std::vector<std::string> trackerLines(const core::EntryList& list);
 // Replaces the file with the list. The old file stays as it was unless the whole new one could be written;
 // on failure the reason goes into *error.
-bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error = nullptr);
+bool writeTrackerFile(const std::string& path, const core::EntryList& list, std::string* error = nullptr);
 
 }

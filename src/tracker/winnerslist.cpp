@@ -1,10 +1,14 @@
 #include "tracker/winnerslist.h"
 
-#include "core/families.h"
+#include "tracker/trackerfamilies.h"
 
 #include "platform/format.h"
 
 #include <array>
+
+using core::EntryList;
+using core::Family;
+using core::GameRow;
 
 namespace tracker {
 

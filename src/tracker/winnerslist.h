@@ -13,9 +13,9 @@ namespace tracker {
 // fifteen rows filled down the first column and on to the next, oldest first. Nineteen lines, each ended by a
 // line feed but the last. Blank counts, not visual alignment, are what stays fixed: the list font is
 // proportional.
-std::string winnersListText(const GameRow& game, const EntryList& list, const QDateTime& today);
+std::string winnersListText(const core::GameRow& game, const core::EntryList& list, const QDateTime& today);
 
 // One cell: the slot's digits put into the family's pattern; an empty slot is an empty cell.
-std::string winnerCell(Family family, const std::string& entry);
+std::string winnerCell(core::Family family, const std::string& entry);
 
 }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+using core::gameByCode;
+using core::GameRow;
+using core::resetAppState;
+
 namespace {
 
 using generators::ConstantsOutcome;
@@ -52,19 +56,19 @@ TEST_F(NumberConstants, ChecksInTheirOrderAndStoresOnlyWhatPasses)
         { 32, { "3031" }, Kind::Rejected, range(30), 0 },
         { 1, { "010203040506" }, Kind::Stored, "", 0 },
         // Keno: the range before repeats.
-        { Game::Keno, { "01020304050607080980" }, Kind::Stored, "", 0 },
-        { Game::Keno, { "0581" }, Kind::Rejected, range(80), 0 },
-        { Game::Keno, { "810505" }, Kind::Rejected, range(80), 0 },
-        { Game::Keno, { "0505" }, Kind::Rejected, kRepeat, 0 },
-        { Game::Keno, { "" }, Kind::NothingEntered, generators::kNothingEntered, 0 },
+        { core::Game::Keno, { "01020304050607080980" }, Kind::Stored, "", 0 },
+        { core::Game::Keno, { "0581" }, Kind::Rejected, range(80), 0 },
+        { core::Game::Keno, { "810505" }, Kind::Rejected, range(80), 0 },
+        { core::Game::Keno, { "0505" }, Kind::Rejected, kRepeat, 0 },
+        { core::Game::Keno, { "" }, Kind::NothingEntered, generators::kNothingEntered, 0 },
         // PowerBall: the ball first, then the five, then repeats among the five.
-        { Game::PowerBall, { "0346", "46" }, Kind::Rejected, kBallRange, 1 },
-        { Game::PowerBall, { "0346", "" }, Kind::Rejected, range(45), 0 },
-        { Game::PowerBall, { "0303", "" }, Kind::Rejected, kPowerRepeat, 0 },
-        { Game::PowerBall, { "03", "00" }, Kind::Rejected, kBallRange, 1 },
-        { Game::PowerBall, { "", "" }, Kind::NothingEntered, generators::kNothingEntered, 0 },
-        { Game::PowerBall, { "0311", "03" }, Kind::Stored, "", 0 },
-        { Game::PowerBall, { "", "7" }, Kind::Stored, "", 0 },
+        { core::Game::PowerBall, { "0346", "46" }, Kind::Rejected, kBallRange, 1 },
+        { core::Game::PowerBall, { "0346", "" }, Kind::Rejected, range(45), 0 },
+        { core::Game::PowerBall, { "0303", "" }, Kind::Rejected, kPowerRepeat, 0 },
+        { core::Game::PowerBall, { "03", "00" }, Kind::Rejected, kBallRange, 1 },
+        { core::Game::PowerBall, { "", "" }, Kind::NothingEntered, generators::kNothingEntered, 0 },
+        { core::Game::PowerBall, { "0311", "03" }, Kind::Stored, "", 0 },
+        { core::Game::PowerBall, { "", "7" }, Kind::Stored, "", 0 },
     };
     for (const Check& c : checks) {
         SCOPED_TRACE(::testing::Message() << c.code << " " << c.typed.front());

@@ -5,12 +5,16 @@
 #include "shell/randommode.h"
 #include "support/apptest.h"
 
+using core::appState;
+using core::gameByCode;
+using core::GameRow;
+
 namespace {
 
 using generators::selectionsText;
 
-const GameRow& pick3() { return *gameByCode(Game::Pick3); }
-const GameRow& pick4() { return *gameByCode(Game::Pick4); }
+const GameRow& pick3() { return *gameByCode(core::Game::Pick3); }
+const GameRow& pick4() { return *gameByCode(core::Game::Pick4); }
 
 // The fixed clock's date and time as line 2 shows them; the time follows the system's format.
 std::string dateLine() { return "06/14/96     " + platform::timeText(QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9))); }

@@ -9,6 +9,11 @@
 #include <set>
 #include <sstream>
 
+using core::appState;
+using core::gameByCode;
+using core::GameRow;
+using core::matrixConstants;
+
 namespace {
 
 using generators::drawSelection;
@@ -38,7 +43,7 @@ struct Matrix {
 TEST_F(NumberSelections, HoldTheConstantsWithoutRepeatsSortedAndInRange)
 {
     const Matrix matrices[] = {
-        { Game::Pick530, 5, 30, "", {} }, { 13, 6, 49, "0512", { 5, 12 } }, // 6/49
+        { core::Game::Pick530, 5, 30, "", {} }, { 13, 6, 49, "0512", { 5, 12 } }, // 6/49
         { 1, 6, 25, "010203040506", { 1, 2, 3, 4, 5, 6 } }, // 6/25, every position a constant
         { 26, 5, 42, "42", { 42 } }, // 5/42
     };
@@ -67,7 +72,7 @@ TEST_F(NumberSelections, HoldTheConstantsWithoutRepeatsSortedAndInRange)
 TEST_F(NumberSelections, Pick5TextRedrawsZeroAndRepeatsAndSortsTheLine)
 {
     auto* random = testing_support::installScriptedRandom();
-    appState().GameChoice = Game::Pick530;
+    appState().GameChoice = core::Game::Pick530;
     // 30r: 0 (again), 15, 15 (again), 3, 30, 6, 21.
     random->script({ 0.0f, 0.5f, 0.5f, 0.1f, 0.99f, 0.2f, 0.7f });
     const std::string expected = "Tarvix Plenar!\n" + dateLine()
@@ -81,7 +86,7 @@ TEST_F(NumberSelections, Pick5TextRedrawsZeroAndRepeatsAndSortsTheLine)
           "on random computer picks\n"
           "\n"
           "03 - 06 - 15 - 21 - 30\n";
-    EXPECT_EQ(selectionsText(*gameByCode(Game::Pick530), 1), expected);
+    EXPECT_EQ(selectionsText(*gameByCode(core::Game::Pick530), 1), expected);
     EXPECT_EQ(random->clockReseeds, 7); // every redraw reseeds
 }
 
@@ -90,7 +95,7 @@ TEST_F(NumberSelections, PowerBallIsDrawnApartAndMayRepeatAMainNumber)
     auto* random = testing_support::installScriptedRandom();
     // 45r: 40, 10, 44, 20, 30 for the five, then 0 (again) and 10 for the ball.
     random->script({ 0.8889f, 0.2223f, 0.9778f, 0.4445f, 0.6667f, 0.0f, 0.2223f });
-    const std::string text = selectionsText(*gameByCode(Game::PowerBall), 1);
+    const std::string text = selectionsText(*gameByCode(core::Game::PowerBall), 1);
     EXPECT_EQ(linesOf(text).at(5), "PowerBall");
     EXPECT_EQ(text.substr(text.find("\n\n10 - ") + 2), "10 - 20 - 30 - 40 - 44     (10)\n");
 }
@@ -100,14 +105,14 @@ TEST_F(NumberSelections, AConstantPowerBallAloneTurnsConstantsOn)
     appState().PowerBallConstant = "07";
     std::set<int> mains;
     for (int i = 0; i < 200; ++i) {
-        const generators::Selection selection = drawSelection(*gameByCode(Game::PowerBall));
+        const generators::Selection selection = drawSelection(*gameByCode(core::Game::PowerBall));
         EXPECT_EQ(selection.ball, 7);
         ASSERT_EQ(selection.numbers.size(), 5u);
         EXPECT_TRUE(std::is_sorted(selection.numbers.begin(), selection.numbers.end()));
         mains.insert(selection.numbers.begin(), selection.numbers.end());
     }
     EXPECT_GT(mains.size(), 40u);
-    EXPECT_EQ(linesOf(selectionsText(*gameByCode(Game::PowerBall), 0)).at(2), "Constants: On");
+    EXPECT_EQ(linesOf(selectionsText(*gameByCode(core::Game::PowerBall), 0)).at(2), "Constants: On");
 }
 
 TEST_F(NumberSelections, KenoTextLayoutByteForByte)
@@ -128,21 +133,21 @@ TEST_F(NumberSelections, KenoTextLayoutByteForByte)
           "\n"
           "01  12  20  40  79  80  \n"
           "08  12  24  36  48  56  ";
-    EXPECT_EQ(selectionsText(*gameByCode(Game::Keno), 2, 6), expected);
+    EXPECT_EQ(selectionsText(*gameByCode(core::Game::Keno), 2, 6), expected);
 }
 
 TEST_F(NumberSelections, KenoUsesOnlyAsManyConstantsAsSpots)
 {
     appState().KenoConstants = "010203040506";
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(drawSelection(*gameByCode(Game::Keno), 4).numbers, (std::vector<int> { 1, 2, 3, 4 }));
+        EXPECT_EQ(drawSelection(*gameByCode(core::Game::Keno), 4).numbers, (std::vector<int> { 1, 2, 3, 4 }));
 }
 
 TEST_F(NumberSelections, LuckyNumberModeStillGivesFortyDifferentSelections)
 {
     appState().LuckyNumber = 7.0f;
     shell::setLuckyNumberMode(true);
-    for (const int code : { 16, static_cast<int>(Game::Keno), static_cast<int>(Game::PowerBall) }) {
+    for (const int code : { 16, static_cast<int>(core::Game::Keno), static_cast<int>(core::Game::PowerBall) }) {
         SCOPED_TRACE(code);
         const std::vector<std::string> lines = linesOf(selectionsText(*gameByCode(code), 40, 10));
         ASSERT_EQ(lines.size(), 50u);

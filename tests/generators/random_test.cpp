@@ -6,6 +6,8 @@
 #include <array>
 #include <set>
 
+using core::appState;
+
 namespace {
 
 using testing_support::AppTest;

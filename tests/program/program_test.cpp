@@ -20,6 +20,12 @@
 
 #include <memory>
 
+using core::appState;
+using core::EntryList;
+using core::Family;
+using core::gameByCode;
+using shell::MDIVaravoreziv;
+
 namespace {
 
 using shell::Section;
@@ -98,9 +104,9 @@ TEST_F(Program, GamesMenuGeneratorTrackerStatisticsAndBackToTheGames)
     ASSERT_TRUE(isOpen("frmOpeningChoices"));
 
     control<QTabBar>("frmOpeningChoices", "SSTab1Tabs")->setCurrentIndex(0);
-    click("frmOpeningChoices", gameByCode(Game::Pick3)->option);
+    click("frmOpeningChoices", gameByCode(core::Game::Pick3)->option);
     click("frmOpeningChoices", "cmdOptChoiceRandom1");
-    EXPECT_EQ(appState().GameChoice, Game::Pick3);
+    EXPECT_EQ(appState().GameChoice, core::Game::Pick3);
     EXPECT_FALSE(isOpen("frmOpeningChoices"));
     EXPECT_TRUE(isOpen("frmPick3"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Number Generator)"));
@@ -119,7 +125,7 @@ TEST_F(Program, GamesMenuGeneratorTrackerStatisticsAndBackToTheGames)
     EntryList list;
     list[0] = "123";
     list[1] = "456";
-    const std::string report = stats::statisticsReport(*gameByCode(Game::Pick3), list, 0, platform::now());
+    const std::string report = stats::statisticsReport(*gameByCode(core::Game::Pick3), list, 0, platform::now());
     EXPECT_FALSE(report.empty());
     EXPECT_EQ(
         control<platform::RichTextBox>("frmPick3PrintStats", "rtxtPick3PS")->text(), QString::fromStdString(report));

@@ -4,6 +4,18 @@
 #include <set>
 #include <string>
 
+using core::appState;
+using core::AppState;
+using core::currentGame;
+using core::EntryList;
+using core::entryList;
+using core::Family;
+using core::gameByCode;
+using core::GameRow;
+using core::gameTable;
+using core::hasTracker;
+using core::matrixConstants;
+
 namespace {
 
 using testing_support::AppTest;
@@ -57,8 +69,8 @@ TEST_F(GameTable, CodesNamesAndFiles)
     }
     EXPECT_EQ(gameByCode(0), nullptr);
     EXPECT_EQ(gameByCode(33), nullptr);
-    EXPECT_FALSE(hasTracker(*gameByCode(Game::Keno)));
-    EXPECT_FALSE(hasTracker(*gameByCode(Game::Custom)));
+    EXPECT_FALSE(hasTracker(*gameByCode(core::Game::Keno)));
+    EXPECT_FALSE(hasTracker(*gameByCode(core::Game::Custom)));
 }
 
 TEST_F(GameTable, EveryTrackedRowHasItsOwnListFileAndConstants)
@@ -82,7 +94,7 @@ TEST_F(GameTable, EveryTrackedRowHasItsOwnListFileAndConstants)
 
 TEST_F(GameTable, CurrentGameFollowsGameChoice)
 {
-    appState().GameChoice = Game::Pick530;
+    appState().GameChoice = core::Game::Pick530;
     ASSERT_NE(currentGame(Family::Pick5), nullptr);
     EXPECT_STREQ(currentGame(Family::Pick5)->name, "Pick 5/30");
     EXPECT_EQ(currentGame(Family::Pick6), nullptr);

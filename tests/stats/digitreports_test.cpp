@@ -11,6 +11,9 @@
 #include <array>
 #include <vector>
 
+using core::EntryList;
+using core::gameByCode;
+
 namespace {
 
 using namespace stats;
@@ -216,11 +219,12 @@ TEST(DigitReports, OccurrencesOf256AndMore)
 
 TEST(StatisticsReport, DispatchesByFamily)
 {
-    EXPECT_EQ(statisticsReport(*gameByCode(Game::Pick3), kPick3List, 2, kNow), Pick3Report(kPick3List, 2, kNow));
-    EXPECT_EQ(statisticsReport(*gameByCode(Game::Pick4), kPick4List, 6, kNow), Pick4ScoreReport(kPick4List, kNow));
+    EXPECT_EQ(statisticsReport(*gameByCode(core::Game::Pick3), kPick3List, 2, kNow), Pick3Report(kPick3List, 2, kNow));
+    EXPECT_EQ(
+        statisticsReport(*gameByCode(core::Game::Pick4), kPick4List, 6, kNow), Pick4ScoreReport(kPick4List, kNow));
     // Options outside a window's list give no text.
-    EXPECT_EQ(statisticsReport(*gameByCode(Game::Pick3), kPick3List, 6, kNow), "");
-    EXPECT_EQ(statisticsReport(*gameByCode(Game::Pick4), kPick4List, -1, kNow), "");
+    EXPECT_EQ(statisticsReport(*gameByCode(core::Game::Pick3), kPick3List, 6, kNow), "");
+    EXPECT_EQ(statisticsReport(*gameByCode(core::Game::Pick4), kPick4List, -1, kNow), "");
 }
 
 }

@@ -7,9 +7,9 @@
 namespace stats_testing {
 
 // The entries in slots 0, 1, 2, ...; "" leaves a hole.
-inline EntryList listOf(std::initializer_list<const char*> entries)
+inline core::EntryList listOf(std::initializer_list<const char*> entries)
 {
-    EntryList list {};
+    core::EntryList list {};
     std::size_t slot = 0;
     for (const char* entry : entries)
         list[slot++] = entry;
@@ -17,9 +17,9 @@ inline EntryList listOf(std::initializer_list<const char*> entries)
 }
 
 // The same entry in slots 0 to count - 1.
-inline EntryList repeated(const char* entry, int count)
+inline core::EntryList repeated(const char* entry, int count)
 {
-    EntryList list {};
+    core::EntryList list {};
     for (int slot = 0; slot < count; ++slot)
         list[static_cast<std::size_t>(slot)] = entry;
     return list;

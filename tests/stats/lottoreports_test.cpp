@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+using core::EntryList;
+using core::gameByCode;
+using core::GameRow;
+
 namespace {
 
 using namespace stats;

@@ -12,6 +12,9 @@
 #include <map>
 #include <vector>
 
+using core::EntryList;
+using core::gameByCode;
+
 namespace {
 
 using namespace stats;
@@ -125,7 +128,7 @@ TEST(PowerReport, EveryOrderLineByLine)
     EXPECT_EQ(PowerNumberScoreReport(kTwoEntries, kNow), PowerReport(kTwoEntries, 3, kNow));
     EXPECT_EQ(PowerBallScoreReport(kTwoEntries, kNow), PowerReport(kTwoEntries, 4, kNow));
     for (int option = 0; option <= 4; ++option) {
-        EXPECT_EQ(statisticsReport(*gameByCode(Game::PowerBall), kTwoEntries, option, kNow),
+        EXPECT_EQ(statisticsReport(*gameByCode(core::Game::PowerBall), kTwoEntries, option, kNow),
             PowerReport(kTwoEntries, option, kNow))
             << option;
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using core::EntryList;
+
 namespace {
 
 using namespace stats;

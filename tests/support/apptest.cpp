@@ -4,6 +4,8 @@
 #include "shell/farewell.h"
 #include "shell/randommode.h"
 
+using core::resetAppState;
+
 namespace testing_support {
 
 Fakes resetComputingState()

@@ -69,7 +69,10 @@ public:
     void showContents() override { calls << QStringLiteral("contents"); }
     void showIndex() override { calls << QStringLiteral("index"); }
     // By number, as the help engine receives it.
-    void showContext(HelpTopic topic) override { calls << QStringLiteral("context %1").arg(static_cast<int>(topic)); }
+    void showContext(core::HelpTopic topic) override
+    {
+        calls << QStringLiteral("context %1").arg(static_cast<int>(topic));
+    }
     void quit() override { calls << QStringLiteral("quit"); }
     QStringList calls;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using core::gameByCode;
+
 namespace {
 
 using tracker::checkWinnerEntry;
@@ -19,17 +21,18 @@ TEST(WinnerEntryCheck, ChecksRunInOrderWithTheirOwnWords)
         std::string message;
         bool clears;
     } const cases[] = {
-        { Game::Pick3, "", "Uh-Oh", "You gotta enter some numbers for this to work", false },
-        { Game::Pick3, "12", "Entry Error", "You haven't entered enough digits (there must be a total of 3).", false },
-        { Game::Pick3, "1a3", "Entry Error", digitsPick3, true },
-        { Game::Pick3, "1 3", "Entry Error", digitsPick3, true },
-        { Game::Pick3, "1\xc3\xa9", "Entry Error", "You haven't entered enough digits (there must be a total of 3).",
+        { core::Game::Pick3, "", "Uh-Oh", "You gotta enter some numbers for this to work", false },
+        { core::Game::Pick3, "12", "Entry Error", "You haven't entered enough digits (there must be a total of 3).",
             false },
-        { Game::Pick3, "000", nullptr, "", false },
-        { Game::Pick4, "9999", nullptr, "", false },
-        { Game::Pick4, "12345", "Entry Error", "You haven't entered enough digits (there must be a total of 4).",
+        { core::Game::Pick3, "1a3", "Entry Error", digitsPick3, true },
+        { core::Game::Pick3, "1 3", "Entry Error", digitsPick3, true },
+        { core::Game::Pick3, "1\xc3\xa9", "Entry Error",
+            "You haven't entered enough digits (there must be a total of 3).", false },
+        { core::Game::Pick3, "000", nullptr, "", false },
+        { core::Game::Pick4, "9999", nullptr, "", false },
+        { core::Game::Pick4, "12345", "Entry Error", "You haven't entered enough digits (there must be a total of 4).",
             false },
-        { Game::Pick4, "12-4", "Entry Error",
+        { core::Game::Pick4, "12-4", "Entry Error",
             "Enter only numbers; no spaces, hyphens or other characters allowed. For example, enter 1-2-3-4 simply "
             "as 1234.",
             true },
@@ -40,10 +43,10 @@ TEST(WinnerEntryCheck, ChecksRunInOrderWithTheirOwnWords)
         { 17, "0101030427", "Entry Error", "One of the numbers has been entered twice. No duplicates are allowed.",
             false },
         { 17, "01020304", "Entry Error", lengthPick5, false },
-        { Game::Pick530, "0102030400", "Entry Error",
+        { core::Game::Pick530, "0102030400", "Entry Error",
             "One of the numbers you've entered exceeds the number range for this game. It must be between 1 and 30.",
             false },
-        { Game::Pick530, "01-2030405", "Entry Error",
+        { core::Game::Pick530, "01-2030405", "Entry Error",
             "Enter only numbers; no spaces, hyphens or other characters allowed. For example, enter 01-09-12-19-24 "
             "simply as 0109121924.",
             true },
@@ -59,23 +62,23 @@ TEST(WinnerEntryCheck, ChecksRunInOrderWithTheirOwnWords)
             "Enter only numbers; no spaces, hyphens or other characters allowed. For example, enter "
             "01-09-12-19-24-30 simply as 010912192430.",
             true },
-        { Game::PowerBall, "010203040501", nullptr, "", false },
-        { Game::PowerBall, "010203040546", "Entry Error",
+        { core::Game::PowerBall, "010203040501", nullptr, "", false },
+        { core::Game::PowerBall, "010203040546", "Entry Error",
             "The PowerBall number exceeds the number range (it must be between 1 and 45). Change the last two digits "
             "to correct this.",
             false },
-        { Game::PowerBall, "000203040501", "Entry Error",
+        { core::Game::PowerBall, "000203040501", "Entry Error",
             "One of the first five numbers you've entered exceeds the number range. It must be between 1 and 45.",
             false },
-        { Game::PowerBall, "010103040599", "Entry Error",
+        { core::Game::PowerBall, "010103040599", "Entry Error",
             "One of the first five numbers has been entered twice. No duplicates are allowed (however, the PowerBall "
             "can duplicate one of the first five).",
             false },
-        { Game::PowerBall, "01020304", "Entry Error",
+        { core::Game::PowerBall, "01020304", "Entry Error",
             "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front of single "
             "digits). The PowerBall must be the LAST two entered.",
             false },
-        { Game::PowerBall, "0102030405+1", "Entry Error",
+        { core::Game::PowerBall, "0102030405+1", "Entry Error",
             "Enter only numbers; no spaces, hyphens or other characters allowed. For example, enter 01-09-12-24-30 "
             "(22) simply as 010912243022. Make sure the PowerBall is the LAST two digits entered.",
             true },

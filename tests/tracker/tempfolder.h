@@ -49,9 +49,9 @@ private:
 
 using InTempFolder = InTempFolderOf<testing_support::AppTest>;
 
-inline EntryList entries(std::initializer_list<const char*> texts)
+inline core::EntryList entries(std::initializer_list<const char*> texts)
 {
-    EntryList list;
+    core::EntryList list;
     std::size_t k = 0;
     for (const char* t : texts)
         list[k++] = t;

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using core::EntryList;
+
 namespace {
 
 using namespace tracker;

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+using core::EntryList;
+using core::Family;
+using core::gameByCode;
+using core::GameRow;
+
 namespace {
 
 using namespace tracker;
@@ -50,7 +55,7 @@ TEST(WinnersList, Pick3WorkedExample)
     for (int r = 2; r < 15; ++r)
         expected.push_back(blanks(74));
 
-    const std::string text = winnersListText(*gameByCode(Game::Pick3), entries({ "123", "045" }), kToday);
+    const std::string text = winnersListText(*gameByCode(core::Game::Pick3), entries({ "123", "045" }), kToday);
     EXPECT_EQ(text, join(expected));
     EXPECT_NE(text.back(), '\n');
 }
@@ -68,13 +73,14 @@ TEST(WinnersList, EveryFamilyLaysOutItsOwnBlanks)
         std::string row1;
         std::string emptyRow;
     } const cases[] = {
-        { Game::Pick4, "0449", "9999", blanks(31) + "These are the past Pick 4 Winners as of 06/14/96",
+        { core::Game::Pick4, "0449", "9999", blanks(31) + "These are the past Pick 4 Winners as of 06/14/96",
             blanks(20) + "1 to 15" + blanks(10) + "16 to 30" + blanks(10) + "31 to 45" + blanks(10) + "46 to 60"
                 + blanks(10) + "61 to 75",
             blanks(20) + "0-4-4-9" + blanks(11) + "9-9-9-9" + blanks(12) + blanks(12) + blanks(12),
             blanks(20) + "0-4-4-9" + blanks(11) + blanks(12) + blanks(12) + blanks(12),
             blanks(20 + 11 + 12 + 12 + 12) },
-        { Game::Pick530, "0109121924", "3029282726", blanks(28) + "These are the past Pick 5/30 Winners as of 06/14/96",
+        { core::Game::Pick530, "0109121924", "3029282726",
+            blanks(28) + "These are the past Pick 5/30 Winners as of 06/14/96",
             blanks(7) + "1 to 15" + blanks(17) + "16 to 30" + blanks(16) + "31 to 45" + blanks(16) + "46 to 60"
                 + blanks(16) + "61 to 75",
             blanks(1) + "01-09-12-19-24" + blanks(5) + "30-29-28-27-26" + blanks(15),
@@ -84,7 +90,7 @@ TEST(WinnersList, EveryFamilyLaysOutItsOwnBlanks)
                 + blanks(21) + "61 to 75",
             blanks(1) + "01-09-12-19-24-30" + blanks(5) + "49-48-47-46-45-44" + blanks(15),
             blanks(1) + "01-09-12-19-24-30" + blanks(20), blanks(21) },
-        { Game::PowerBall, "010912243022", "454443424145",
+        { core::Game::PowerBall, "010912243022", "454443424145",
             blanks(46) + "These are the past PowerBall Winners as of 06/14/96",
             blanks(10) + "1 to 15" + blanks(25) + "16 to 30" + blanks(23) + "31 to 45" + blanks(23) + "46 to 60"
                 + blanks(23) + "61 to 75",
@@ -120,7 +126,7 @@ TEST(WinnersList, FullListEndsWithTheNewestInColumnFive)
     EntryList list;
     for (std::size_t k = 0; k < 75; ++k)
         list[k] = std::to_string(100 + k);
-    const std::vector<std::string> lines = linesOf(winnersListText(*gameByCode(Game::Pick3), list, kToday));
+    const std::vector<std::string> lines = linesOf(winnersListText(*gameByCode(core::Game::Pick3), list, kToday));
     ASSERT_EQ(lines.size(), 19u);
     // Row 14 holds entries 15, 30, 45, 60 and 75 (slots 14, 29, 44, 59, 74).
     EXPECT_EQ(lines[18],

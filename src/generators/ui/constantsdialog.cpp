@@ -7,6 +7,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
 
+using core::Family;
+using core::GameRow;
+using core::HelpTopic;
+
 namespace generators {
 
 namespace {

@@ -18,7 +18,7 @@ class ConstantsDialog final : public platform::DialogWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConstantsDialog)
 public:
-    ConstantsDialog(const GameRow& game, QWidget* parent = nullptr);
+    ConstantsDialog(const core::GameRow& game, QWidget* parent = nullptr);
 
     void done(int result) override;
     // Escape and the window manager's close do nothing: the dialog ends only through its two buttons.
@@ -28,7 +28,7 @@ private:
     void cmdConstantOK_Click();
     void cmdConstantCancel_Click();
 
-    const GameRow& m_game;
+    const core::GameRow& m_game;
     std::vector<platform::MaskedEdit*> m_boxes;
 };
 

@@ -26,12 +26,12 @@ struct Caption {
 };
 
 struct GeneratorLayout {
-    Family family; // its window and results window are named in the family table
+    core::Family family; // its window and results window are named in the family table
     const char* caption; // null: the matrix label and " Number Generator", set as the window is activated
     double width, height;
     bool controlBox; // only frmPick4 can be closed from its title bar
-    std::optional<HelpTopic> windowHelpContext; // none: no topic of its own
-    HelpTopic helpContext; // of the buttons, the check box and the scroll bar
+    std::optional<core::HelpTopic> windowHelpContext; // none: no topic of its own
+    core::HelpTopic helpContext; // of the buttons, the check box and the scroll bar
     NamedPlace numbers, constants, constantsOn, based, multiple, count, scrollPanel, scrollBar;
     int mostSelections;
     const char* cellName; // with %1 for the cell's index

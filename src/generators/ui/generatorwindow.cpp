@@ -16,6 +16,12 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
+using core::Family;
+using core::familyWindows;
+using core::GameRow;
+using core::HelpTopic;
+using core::servedGame;
+
 namespace generators {
 
 namespace {

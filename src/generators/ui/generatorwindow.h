@@ -32,7 +32,7 @@ public:
     static QStringList windowNames();
 
     // The game or matrix the window serves now; null when GameChoice names none of its family.
-    const GameRow* game() const;
+    const core::GameRow* game() const;
 
 protected:
     explicit GeneratorWindow(const GeneratorLayout& layout);

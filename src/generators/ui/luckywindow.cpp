@@ -13,6 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+using core::appState;
+using core::HelpTopic;
+
 namespace generators {
 
 namespace {
@@ -23,7 +26,7 @@ namespace {
 }
 
 LuckyNumberWindow::LuckyNumberWindow()
-    : ChildWindow(QString::fromLatin1(windows::Lucky), Border::FixedNoControlBox)
+    : ChildWindow(QString::fromLatin1(core::windows::Lucky), Border::FixedNoControlBox)
 {
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(2175, 3675);

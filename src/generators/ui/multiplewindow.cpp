@@ -8,6 +8,10 @@
 
 #include <array>
 
+using core::Family;
+using core::familyWindows;
+using core::HelpTopic;
+
 namespace generators {
 
 struct MultipleWindowLayout {

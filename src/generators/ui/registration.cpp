@@ -10,7 +10,7 @@
 
 void registerGeneratorWindows()
 {
-    shell::registerWindow(QString::fromLatin1(windows::Lucky), [] { return new generators::LuckyNumberWindow; });
+    shell::registerWindow(QString::fromLatin1(core::windows::Lucky), [] { return new generators::LuckyNumberWindow; });
     for (const QString& name : generators::GeneratorWindow::windowNames())
         shell::registerWindow(name, [name] { return generators::GeneratorWindow::create(name); });
     for (const QString& name : generators::MultipleSelectionWindow::windowNames())

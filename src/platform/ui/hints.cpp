@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+using core::HelpTopic;
+
 namespace platform {
 
 namespace {

@@ -20,7 +20,7 @@ void showHint(const QString& line);
 void setHint(QWidget* widget, const QString& line);
 
 // The help topic of a control or window; F1 opens the nearest one up the parent chain.
-void setHelpContext(QWidget* widget, HelpTopic topic);
-std::optional<HelpTopic> helpContextOf(const QWidget* widget);
+void setHelpContext(QWidget* widget, core::HelpTopic topic);
+std::optional<core::HelpTopic> helpContextOf(const QWidget* widget);
 
 }

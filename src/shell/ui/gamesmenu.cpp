@@ -16,6 +16,11 @@
 #include <QTabBar>
 #include <qdrawutil.h>
 
+using core::appState;
+using core::gameByCode;
+using core::hasTracker;
+using core::HelpTopic;
+
 namespace shell {
 
 namespace {
@@ -152,7 +157,7 @@ void TabControl::paintEvent(QPaintEvent*)
 }
 
 GamesMenu::GamesMenu()
-    : ChildWindow(QString::fromLatin1(windows::OpeningChoices), Border::None)
+    : ChildWindow(QString::fromLatin1(core::windows::OpeningChoices), Border::None)
     , m_tab(new TabControl(this))
 {
     setSizeTwips(6795, 3555);
@@ -209,9 +214,9 @@ void GamesMenu::addPage(int page)
         if (option.hint)
             platform::setHint(button, QString::fromLatin1(option.hint));
         m_choices.push_back({ button, option.code });
-        if (option.code == Game::Keno)
+        if (option.code == core::Game::Keno)
             connect(button, &platform::Option3D::clicked3D, this, &GamesMenu::optChoiceKeno_Click);
-        else if (option.code == Game::Custom)
+        else if (option.code == core::Game::Custom)
             connect(button, &platform::Option3D::clicked3D, this, &GamesMenu::optChoiceCustom_Click);
     }
     auto* bar = new platform::Panel3D(frame);
@@ -277,7 +282,7 @@ void GamesMenu::openSection(Section section)
             continue;
         // The Custom set-up stands alone, so the menu goes first there; nothing of this window is touched once
         // the set-up has run. Everywhere else the section window opens first and reads the game while it opens.
-        const bool setUpFirst = section == Section::Generator && code == Game::Custom;
+        const bool setUpFirst = section == Section::Generator && code == core::Game::Custom;
         if (setUpFirst)
             closeWindow();
         appState().GameChoice = static_cast<std::int16_t>(code);

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+using core::HelpTopic;
+
 namespace shell {
 
 namespace {

@@ -24,10 +24,10 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // A topic without a page shows the contents.
-    void showTopic(HelpTopic topic);
+    void showTopic(core::HelpTopic topic);
     void showIndex();
     // None before the first page is shown.
-    std::optional<HelpTopic> currentTopic() const { return m_current; }
+    std::optional<core::HelpTopic> currentTopic() const { return m_current; }
 
 private slots:
     void topicChosen(QListWidgetItem* item);
@@ -40,7 +40,7 @@ private:
     QLineEdit* m_indexSearch;
     QListWidget* m_index;
     QTextBrowser* m_page;
-    std::optional<HelpTopic> m_current;
+    std::optional<core::HelpTopic> m_current;
 };
 
 // The help engine of the running program: opens the help window, and closes it when told to quit.
@@ -50,7 +50,7 @@ public:
 
     void showContents() override;
     void showIndex() override;
-    void showContext(HelpTopic topic) override;
+    void showContext(core::HelpTopic topic) override;
     void quit() override;
 
     // The open help window, or null.
@@ -75,6 +75,6 @@ protected:
 };
 
 // A help context on a menu item, for F1 while the item is highlighted.
-void setActionHelpContext(QAction* action, HelpTopic topic);
+void setActionHelpContext(QAction* action, core::HelpTopic topic);
 
 }

@@ -29,25 +29,33 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+using core::AppState;
+using core::appState;
+using core::Family;
+using core::familyWindows;
+using core::HelpTopic;
+
+namespace shell {
+
 namespace {
 
-// A background colour as the "Color" setting stores it.
-QColor backColorOf(std::uint32_t stored)
-{
-    return QColor(shell::redOf(stored), shell::greenOf(stored), shell::blueOf(stored));
-}
+    // A background colour as the "Color" setting stores it.
+    QColor backColorOf(std::uint32_t stored)
+    {
+        return QColor(shell::redOf(stored), shell::greenOf(stored), shell::blueOf(stored));
+    }
 
-// The odds windows, in the order the About command closes them.
-constexpr Family kOddsOrder[]
-    = { Family::Keno, Family::PowerBall, Family::Pick3, Family::Pick4, Family::Pick5, Family::Pick6 };
+    // The odds windows, in the order the About command closes them.
+    constexpr Family kOddsOrder[]
+        = { Family::Keno, Family::PowerBall, Family::Pick3, Family::Pick4, Family::Pick5, Family::Pick6 };
 
-void launch(shell::Accessory accessory)
-{
-    if (shell::startAccessory(accessory))
-        return;
-    platform::beep();
-    platform::msgBox(shell::accessoryMissingMessage(accessory), platform::MsgStyle::Exclamation);
-}
+    void launch(shell::Accessory accessory)
+    {
+        if (shell::startAccessory(accessory))
+            return;
+        platform::beep();
+        platform::msgBox(shell::accessoryMissingMessage(accessory), platform::MsgStyle::Exclamation);
+    }
 
 }
 
@@ -239,7 +247,7 @@ void MDIVaravoreziv::MDIForm_Load()
     }
 
     shell::setLuckyNumberMode(false);
-    shell::showWindow(QString::fromLatin1(windows::Welcome));
+    shell::showWindow(QString::fromLatin1(core::windows::Welcome));
     state.HelpFile = "Tarvixpl.hlp";
 }
 
@@ -337,13 +345,13 @@ void MDIVaravoreziv::mnuFileExit_Click() { close(); }
 void MDIVaravoreziv::mnuConfigNormal_Click()
 {
     shell::setLuckyNumberMode(false);
-    if (platform::ChildWindow* lucky = shell::findWindow(QString::fromLatin1(windows::Lucky)))
+    if (platform::ChildWindow* lucky = shell::findWindow(QString::fromLatin1(core::windows::Lucky)))
         lucky->closeWindow();
 }
 
 void MDIVaravoreziv::mnuConfigNumber_Click()
 {
-    shell::showWindow(QString::fromLatin1(windows::Lucky));
+    shell::showWindow(QString::fromLatin1(core::windows::Lucky));
     // The mode changes only when the lucky-number window accepts a number; the click itself checks nothing.
     followRandomMode(shell::luckyNumberMode());
 }
@@ -356,7 +364,7 @@ void MDIVaravoreziv::changeColour()
     if (!chosen || !chosen->isValid())
         return;
     setBackColor(*chosen);
-    if (auto* menu = shell::findWindowAs<shell::GamesMenu>(QString::fromLatin1(windows::OpeningChoices)))
+    if (auto* menu = shell::findWindowAs<shell::GamesMenu>(QString::fromLatin1(core::windows::OpeningChoices)))
         menu->setTabColor(backColor());
     platform::services().settings->setValue(
         shell::kColorKey, shell::colourText(shell::colourValue(chosen->red(), chosen->green(), chosen->blue())));
@@ -420,4 +428,6 @@ void MDIVaravoreziv::tlbTarvix_ButtonClick(QAction* button)
     } else if (key == QLatin1String("Menu")) {
         shell::ShowGameMenu();
     }
+}
+
 }

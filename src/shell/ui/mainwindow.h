@@ -13,6 +13,8 @@ class QLabel;
 class QMdiArea;
 class QToolBar;
 
+namespace shell {
+
 // The program's one main window: every other window of a section opens inside it. It owns the menus, the
 // toolbar of section buttons and the status bar that shows the help line of whatever the mouse is over.
 class MDIVaravoreziv final : public QMainWindow, public shell::SectionHost {
@@ -93,3 +95,5 @@ private:
     bool m_closing = false;
     bool m_closingWindows = false;
 };
+
+}

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using core::appState;
+
 namespace shell {
 
 namespace {
@@ -36,9 +38,9 @@ namespace {
 
 void enterSection(Section section, int code)
 {
-    if (section == Section::Generator && code == Game::Custom) {
+    if (section == Section::Generator && code == core::Game::Custom) {
         // The buttons follow once the set-up has closed.
-        openDialog(QString::fromLatin1(windows::CustomSetUp));
+        openDialog(QString::fromLatin1(core::windows::CustomSetUp));
         setMainToolbar(toolbarAfter(section, code));
     } else if (const char* name = sectionWindow(section, code)) {
         showWindow(QString::fromLatin1(name));
@@ -62,7 +64,7 @@ bool ShowGameMenu()
 {
     if (!CloseAllWindows())
         return false;
-    showWindow(QString::fromLatin1(windows::OpeningChoices));
+    showWindow(QString::fromLatin1(core::windows::OpeningChoices));
     setMainToolbar(kToolbarOff);
     setMainCaption(platform::kProgramTitle);
     return true;

@@ -21,6 +21,8 @@
 
 #include <chrono>
 
+using core::HelpTopic;
+
 namespace shell {
 
 namespace {
@@ -94,7 +96,7 @@ namespace {
 }
 
 WelcomeWindow::WelcomeWindow()
-    : ChildWindow(QString::fromLatin1(windows::Welcome), Border::None)
+    : ChildWindow(QString::fromLatin1(core::windows::Welcome), Border::None)
     , m_timer(new QTimer(this))
 {
     setSizeTwips(3315, 3075);
@@ -119,7 +121,7 @@ void WelcomeWindow::loaded()
 
 void WelcomeWindow::tmrWelcome_Timer()
 {
-    showWindow(QString::fromLatin1(windows::OpeningChoices));
+    showWindow(QString::fromLatin1(core::windows::OpeningChoices));
     closeWindow();
 }
 
@@ -266,7 +268,7 @@ void FarewellWindow::tmrThanks_Timer()
 }
 
 PleaseWaitWindow::PleaseWaitWindow()
-    : ChildWindow(QString::fromLatin1(windows::Calculate), Border::None)
+    : ChildWindow(QString::fromLatin1(core::windows::Calculate), Border::None)
 {
     // The border lies around the inner area.
     constexpr double kBorder = 2 * platform::kTwipsPerPixel;
@@ -288,16 +290,16 @@ void PleaseWaitWindow::loaded()
 
 void registerShellWindows()
 {
-    registerWindow(QString::fromLatin1(windows::Welcome), [] { return new WelcomeWindow; });
-    registerWindow(QString::fromLatin1(windows::OpeningChoices), [] { return new GamesMenu; });
-    registerWindow(QString::fromLatin1(windows::Calculate), [] { return new PleaseWaitWindow; });
+    registerWindow(QString::fromLatin1(core::windows::Welcome), [] { return new WelcomeWindow; });
+    registerWindow(QString::fromLatin1(core::windows::OpeningChoices), [] { return new GamesMenu; });
+    registerWindow(QString::fromLatin1(core::windows::Calculate), [] { return new PleaseWaitWindow; });
 }
 
-void showCalculate() { showWindow(QString::fromLatin1(windows::Calculate)); }
+void showCalculate() { showWindow(QString::fromLatin1(core::windows::Calculate)); }
 
 void closeCalculate()
 {
-    if (platform::ChildWindow* window = findWindow(QString::fromLatin1(windows::Calculate)))
+    if (platform::ChildWindow* window = findWindow(QString::fromLatin1(core::windows::Calculate)))
         window->closeWindow();
 }
 

@@ -1,6 +1,6 @@
 #include "tracker/ui/findpanel.h"
 
-#include "core/families.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/ui/statsdriver.h"
 #include "tracker/ui/statswindow.h"
 #include "tracker/ui/trackerwindow.h"
@@ -13,36 +13,41 @@
 
 #include <array>
 
+using core::Family;
+using core::HelpTopic;
+
+namespace tracker {
+
 namespace {
 
-struct FindLayout {
-    Family family;
-    int searchLeft, searchWidth, searchLength;
-    int whiteLeft;
-    int height;
-    bool windowHelp;
-    const char* trackerCaption;
-    const char* statsCaption;
-};
+    struct FindLayout {
+        Family family;
+        int searchLeft, searchWidth, searchLength;
+        int whiteLeft;
+        int height;
+        bool windowHelp;
+        const char* trackerCaption;
+        const char* statsCaption;
+    };
 
-constexpr std::array<FindLayout, 5> kLayouts { {
-    { Family::Pick3, 1620, 1035, 8, 1380, 2130, true, "Tracker ", "Stats " },
-    { Family::Pick4, 1560, 1035, 8, 1380, 2130, true, "Tracker", "Stats" },
-    { Family::Pick5, 960, 2235, 20, 1440, 2130, true, "Tracker", "Stats" },
-    { Family::Pick6, 960, 2235, 20, 1380, 2115, true, "Tracker", "Stats" },
-    { Family::PowerBall, 960, 2235, 20, 1380, 2130, false, "Tracker", "Stats" },
-} };
+    constexpr std::array<FindLayout, 5> kLayouts { {
+        { Family::Pick3, 1620, 1035, 8, 1380, 2130, true, "Tracker ", "Stats " },
+        { Family::Pick4, 1560, 1035, 8, 1380, 2130, true, "Tracker", "Stats" },
+        { Family::Pick5, 960, 2235, 20, 1440, 2130, true, "Tracker", "Stats" },
+        { Family::Pick6, 960, 2235, 20, 1380, 2115, true, "Tracker", "Stats" },
+        { Family::PowerBall, 960, 2235, 20, 1380, 2130, false, "Tracker", "Stats" },
+    } };
 
-constexpr int kWidth = 4215;
+    constexpr int kWidth = 4215;
 
-const FindLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
+    const FindLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
-QString nameOf(const char* text) { return QString::fromLatin1(text); }
+    QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
-void noCanDo(const QString& what)
-{
-    platform::msgBox(what, platform::MsgStyle::Exclamation, QStringLiteral("No Can Do"));
-}
+    void noCanDo(const QString& what)
+    {
+        platform::msgBox(what, platform::MsgStyle::Exclamation, QStringLiteral("No Can Do"));
+    }
 
 }
 
@@ -238,4 +243,6 @@ void FindPanel::optHighlightStats_Click(bool selected)
         QStringLiteral("You have to open the Stats window first. Click on \"Compile Stats\" then try it again."),
         platform::MsgStyle::Exclamation, QStringLiteral("Watch Out"));
     m_tracker->setValue(true);
+}
+
 }

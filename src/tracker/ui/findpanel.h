@@ -11,13 +11,15 @@ class Option3D;
 class RichTextBox;
 }
 
+namespace tracker {
+
 // The Find/Highlight panel of one family (frmPick3High ... frmPowerHigh): colours what the user selected, or
 // every whole-word occurrence of a typed text, in the tracker's list or the statistics report.
 class FindPanel final : public platform::ChildWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FindPanel)
 public:
-    explicit FindPanel(Family family);
+    explicit FindPanel(core::Family family);
 
 public slots:
     void cmdHighExit_Click();
@@ -37,7 +39,7 @@ private:
     // Colours or plain-blackens the box's current selection with the chosen colour.
     void colourSelection(platform::RichTextBox* box) const;
 
-    Family m_family;
+    core::Family m_family;
     platform::LineEntry* m_search;
     platform::Option3D* m_tracker;
     platform::Option3D* m_stats;
@@ -50,3 +52,5 @@ private:
     std::int32_t FindPos = 0;
     std::int32_t FindStart = 0;
 };
+
+}

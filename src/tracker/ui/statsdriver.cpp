@@ -1,13 +1,18 @@
 #include "tracker/ui/statsdriver.h"
 
-#include "core/families.h"
 #include "tracker/entrylist.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/trackerfile.h"
 #include "tracker/ui/statswindow.h"
 #include "tracker/ui/trackerevents.h"
 
 #include "platform/services.h"
 #include "shell/ui/windowregistry.h"
+
+using core::entryList;
+using core::EntryList;
+using core::Family;
+using core::GameRow;
 
 namespace tracker {
 

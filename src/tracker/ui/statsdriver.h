@@ -7,7 +7,7 @@
 namespace tracker {
 
 // Whether the family's statistics window is open; the tracker's compile button shows it as "Refresh Stats".
-bool statsWindowOpen(Family family);
+bool statsWindowOpen(core::Family family);
 
 // Who asks for the statistics. The caller says what it is: a wheeler's "Statistics" button passes Wheeler
 // however its click came (mouse, keyboard, shortcut, assistive tool); everything else is the tracker.
@@ -18,10 +18,10 @@ enum class StatsCaller {
 
 // A wheeler caller first reloads the list from its file. With no entry a "Whoops" message is all; otherwise the
 // statistics window opens when it is closed, the report is built and the window comes to the front.
-void compileStats(Family family, StatsCaller caller);
+void compileStats(core::Family family, StatsCaller caller);
 
 // For a wheeler's "Statistics" handler once the driver has returned: shows the statistics window's "Remove
 // Oldest" and "Remove Newest" with the oldest and newest entries. Nothing when the window is not open.
-void showRemoveControls(Family family);
+void showRemoveControls(core::Family family);
 
 }

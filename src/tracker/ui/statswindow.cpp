@@ -1,7 +1,7 @@
 #include "tracker/ui/statswindow.h"
 
-#include "core/families.h"
 #include "tracker/entrylist.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/ui/trackerevents.h"
 
 #include "platform/format.h"
@@ -15,77 +15,84 @@
 #include <array>
 #include <vector>
 
+using core::EntryList;
+using core::Family;
+using core::GameRow;
+using core::HelpTopic;
+
+namespace tracker {
+
 namespace {
 
-struct SortOption {
-    const char* name;
-    const char* caption;
-    const char* hint;
-};
+    struct SortOption {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
 
-struct RemoveControls {
-    int oldestLeft, oldestTop; // "Remove Oldest"
-    int oldestBoxLeft, oldestBoxTop;
-    int newestLeft, newestTop; // "Remove Newest"
-    int newestBoxLeft, newestBoxTop;
-    int boxWidth;
-};
+    struct RemoveControls {
+        int oldestLeft, oldestTop; // "Remove Oldest"
+        int oldestBoxLeft, oldestBoxTop;
+        int newestLeft, newestTop; // "Remove Newest"
+        int newestBoxLeft, newestBoxTop;
+        int boxWidth;
+    };
 
-struct StatsLayout {
-    Family family;
-    const char* caption; // null: "Pick 5/26 Stats" and its like, from the matrix
-    int width, height; // inside the frame, as designed
-    int boxWidth, boxHeight;
-    int frameLeft, frameWidth, frameHeight;
-    std::vector<SortOption> options;
-    RemoveControls remove;
-    const char* pattern; // of the oldest and newest entry boxes
-};
+    struct StatsLayout {
+        Family family;
+        const char* caption; // null: "Pick 5/26 Stats" and its like, from the matrix
+        int width, height; // inside the frame, as designed
+        int boxWidth, boxHeight;
+        int frameLeft, frameWidth, frameHeight;
+        std::vector<SortOption> options;
+        RemoveControls remove;
+        const char* pattern; // of the oldest and newest entry boxes
+    };
 
-constexpr const char* kNumberHint = "Sorts the numbers in numerical order";
-constexpr const char* kScoreHint = "Sorts the numbers according to their scores";
-constexpr const char* kTotalHint = "Sorts according to the overall total amount of number occurrences";
+    constexpr const char* kNumberHint = "Sorts the numbers in numerical order";
+    constexpr const char* kScoreHint = "Sorts the numbers according to their scores";
+    constexpr const char* kTotalHint = "Sorts according to the overall total amount of number occurrences";
 
-const std::array<StatsLayout, 5> kLayouts { {
-    { Family::Pick3, "Pick 3 Stats", 7155, 4110, 5115, 3495, 5280, 1815, 2355,
-        { { "optNumericalSort", "Number", kNumberHint },
-            { "optFirstSort", "1st Number", "Sorts according to the total amount of 1st number occurrences" },
-            { "optSecondSort", "2nd Number", "Sorts according to the total amount of 2nd number occurrences" },
-            { "optThirdSort", "3rd Number", "Sorts according to the total amount of 3rd number occurrences" },
-            { "optTotalSort", "Total Occurrences", kTotalHint }, { "optScoreSort", "Score", kScoreHint } },
-        { 60, 3660, 1620, 3660, 3120, 3660, 4680, 3660, 495 }, "0-0-0" },
-    { Family::Pick4, "Pick 4 Stats", 7755, 4110, 5715, 3495, 5880, 1815, 2715,
-        { { "optNumericalSort", "Number", kNumberHint },
-            { "optFirstSort", "1st Number", "Sorts according to the total amount of 1st number occurrences" },
-            { "optSecondSort", "2nd Number", "Sorts according to the total amount of 2nd number occurrences" },
-            { "optThirdSort", "3rd Number", "Sorts according to the total amount of 3rd number occurrences" },
-            { "optFourthSort", "4th Number", "Sorts according to the total amount of 4th number occurrences" },
-            { "optTotalSort", "Total Occurrences", kTotalHint }, { "optScoreSort", "Score", kScoreHint } },
-        { 60, 3660, 1620, 3660, 3600, 3660, 5160, 3660, 615 }, "0-0-0-0" },
-    { Family::PowerBall, "PowerBall Stats", 10170, 6585, 8295, 6435, 8460, 1635, 1995,
-        { { "optNumericalSort", "Number", kNumberHint },
-            { "optNumberSort", "Occurrences", "Sorts according to the occurrences of the first five numbers" },
-            { "optPowerBallSort", "PB Occurrences", "Sorts according to the PowerBall number occurrences" },
-            { "optNumberScoreSort", "Number Score", kScoreHint },
-            { "optPowerBallScoreSort", "PB Score", "Sorts the PowerBall numbers according to their scores" } },
-        { 8565, 2760, 8520, 2280, 8565, 3900, 8520, 3420, 1515 }, "0#-0#-0#-0#-0# (0#)" },
-    { Family::Pick5, nullptr, 7515, 5730, 5835, 5595, 6000, 1455, 1275,
-        { { "optNumericSort", "Number", kNumberHint },
-            { "optOccurSort", "Occurrences", "Sorts the numbers according to occurrences" },
-            { "optScoreSort", "Score", kScoreHint } },
-        { 6000, 2040, 6120, 1560, 6000, 3180, 6120, 2700, 1215 }, "0#-0#-0#-0#-0#" },
-    { Family::Pick6, nullptr, 7515, 6930, 5835, 6795, 6000, 1455, 1335,
-        { { "optNumericSort", "Number", kNumberHint },
-            { "optOccurSort", "Occurrences", "Sorts the numbers according to occurrences" },
-            { "optScoreSort", "Score", kScoreHint } },
-        { 6000, 2100, 6000, 1620, 6000, 3240, 6000, 2760, 1455 }, "0#-0#-0#-0#-0#-0#" },
-} };
+    const std::array<StatsLayout, 5> kLayouts { {
+        { Family::Pick3, "Pick 3 Stats", 7155, 4110, 5115, 3495, 5280, 1815, 2355,
+            { { "optNumericalSort", "Number", kNumberHint },
+                { "optFirstSort", "1st Number", "Sorts according to the total amount of 1st number occurrences" },
+                { "optSecondSort", "2nd Number", "Sorts according to the total amount of 2nd number occurrences" },
+                { "optThirdSort", "3rd Number", "Sorts according to the total amount of 3rd number occurrences" },
+                { "optTotalSort", "Total Occurrences", kTotalHint }, { "optScoreSort", "Score", kScoreHint } },
+            { 60, 3660, 1620, 3660, 3120, 3660, 4680, 3660, 495 }, "0-0-0" },
+        { Family::Pick4, "Pick 4 Stats", 7755, 4110, 5715, 3495, 5880, 1815, 2715,
+            { { "optNumericalSort", "Number", kNumberHint },
+                { "optFirstSort", "1st Number", "Sorts according to the total amount of 1st number occurrences" },
+                { "optSecondSort", "2nd Number", "Sorts according to the total amount of 2nd number occurrences" },
+                { "optThirdSort", "3rd Number", "Sorts according to the total amount of 3rd number occurrences" },
+                { "optFourthSort", "4th Number", "Sorts according to the total amount of 4th number occurrences" },
+                { "optTotalSort", "Total Occurrences", kTotalHint }, { "optScoreSort", "Score", kScoreHint } },
+            { 60, 3660, 1620, 3660, 3600, 3660, 5160, 3660, 615 }, "0-0-0-0" },
+        { Family::PowerBall, "PowerBall Stats", 10170, 6585, 8295, 6435, 8460, 1635, 1995,
+            { { "optNumericalSort", "Number", kNumberHint },
+                { "optNumberSort", "Occurrences", "Sorts according to the occurrences of the first five numbers" },
+                { "optPowerBallSort", "PB Occurrences", "Sorts according to the PowerBall number occurrences" },
+                { "optNumberScoreSort", "Number Score", kScoreHint },
+                { "optPowerBallScoreSort", "PB Score", "Sorts the PowerBall numbers according to their scores" } },
+            { 8565, 2760, 8520, 2280, 8565, 3900, 8520, 3420, 1515 }, "0#-0#-0#-0#-0# (0#)" },
+        { Family::Pick5, nullptr, 7515, 5730, 5835, 5595, 6000, 1455, 1275,
+            { { "optNumericSort", "Number", kNumberHint },
+                { "optOccurSort", "Occurrences", "Sorts the numbers according to occurrences" },
+                { "optScoreSort", "Score", kScoreHint } },
+            { 6000, 2040, 6120, 1560, 6000, 3180, 6120, 2700, 1215 }, "0#-0#-0#-0#-0#" },
+        { Family::Pick6, nullptr, 7515, 6930, 5835, 6795, 6000, 1455, 1335,
+            { { "optNumericSort", "Number", kNumberHint },
+                { "optOccurSort", "Occurrences", "Sorts the numbers according to occurrences" },
+                { "optScoreSort", "Score", kScoreHint } },
+            { 6000, 2100, 6000, 1620, 6000, 3240, 6000, 2760, 1455 }, "0#-0#-0#-0#-0#-0#" },
+    } };
 
-constexpr int kBoxTop = 60;
+    constexpr int kBoxTop = 60;
 
-const StatsLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
+    const StatsLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
-QString nameOf(const char* text) { return QString::fromLatin1(text); }
+    QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
 }
 
@@ -281,4 +288,6 @@ void StatsWindow::rtxtPS_MouseDown()
 {
     platform::copyToClipboard(
         m_report->text(), QStringLiteral(" A copy of the statistics was placed on the clipboard."));
+}
+
 }

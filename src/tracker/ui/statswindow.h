@@ -13,6 +13,8 @@ class PushButton;
 class RichTextBox;
 }
 
+namespace tracker {
+
 // The statistics window of one family (frmPick3PrintStats ... frmPick6PrintStats): the report over the entry
 // list in the order chosen under "Sort By", and, when opened from a wheeler, "Remove Oldest" and "Remove
 // Newest", which drop entries from the list in memory only.
@@ -20,12 +22,12 @@ class StatsWindow final : public platform::ChildWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatsWindow)
 public:
-    explicit StatsWindow(Family family);
+    explicit StatsWindow(core::Family family);
 
     // The selected "Sort By" option, counted from 0 in the order the options are listed.
     int sortOption() const;
     // Replaces the report with the game's report in the selected order; any colouring goes with it.
-    void showReport(const GameRow& game, const EntryList& entries);
+    void showReport(const core::GameRow& game, const core::EntryList& entries);
     void showRemoveControls();
     // The report box, which the Find/Highlight panel searches and colours.
     platform::RichTextBox* reportBox() const { return m_report; }
@@ -48,11 +50,11 @@ private:
     void Form_Load();
     void Form_Unload();
     // Disables both Remove buttons once fewer than two entries are left.
-    void limitRemoveButtons(const EntryList& list);
+    void limitRemoveButtons(const core::EntryList& list);
     QString formatEntry(const std::string& entry) const;
     std::array<QWidget*, 4> removeControls() const;
 
-    Family m_family;
+    core::Family m_family;
     platform::RichTextBox* m_report;
     std::vector<platform::Option3D*> m_options;
     platform::PushButton* m_removeOldest;
@@ -60,3 +62,5 @@ private:
     platform::RichTextBox* m_oldest;
     platform::RichTextBox* m_newest;
 };
+
+}

@@ -18,9 +18,9 @@ public:
     static TrackerEvents& instance();
 
 signals:
-    void statsWindowChanged(Family family);
+    void statsWindowChanged(core::Family family);
     // The family's entry list now holds its file anew; error says why an unreadable file could not be read.
-    void entriesReloaded(Family family, tracker::LoadOutcome outcome, const QString& error);
+    void entriesReloaded(core::Family family, tracker::LoadOutcome outcome, const QString& error);
 
 private:
     TrackerEvents() = default;

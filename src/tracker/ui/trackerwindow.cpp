@@ -1,7 +1,7 @@
 #include "tracker/ui/trackerwindow.h"
 
-#include "core/families.h"
 #include "tracker/entrylist.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/trackerfile.h"
 #include "tracker/ui/statsdriver.h"
 #include "tracker/ui/trackerevents.h"
@@ -15,6 +15,14 @@
 #include "shell/ui/windowregistry.h"
 
 #include <array>
+
+using core::EntryList;
+using core::entryList;
+using core::Family;
+using core::GameRow;
+using core::HelpTopic;
+
+namespace tracker {
 
 struct TrackerLayout {
     Family family;
@@ -35,29 +43,29 @@ struct TrackerLayout {
 
 namespace {
 
-constexpr const char* kRestoreHint = "Restore & display the last SAVED entries";
+    constexpr const char* kRestoreHint = "Restore & display the last SAVED entries";
 
-// The controls keep the names they have always had, the PowerBall window's "cmdPick6High" among them.
-constexpr std::array<TrackerLayout, 5> kLayouts { {
-    { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3High",
-        "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "pnlPick3Modified",
-        "Restore and display the last SAVED entries" },
-    { Family::Pick4, "Pick 4 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick4NewEntry", "cmdPick4High",
-        "cmdPick4ClearAll", "cmdPick4RestoreStats", "cmdPick4Save", "pnlPick4Modified", kRestoreHint },
-    { Family::PowerBall, "PowerBall Tracker", 9555, 8280, 8115, 3060, 2130, "cmdPowerNewEntry", "cmdPick6High",
-        "cmdPowerClearAll", "cmdPowerRestoreStats", "cmdPowerSave", "pnlPowerModified", kRestoreHint },
-    { Family::Pick5, nullptr, 7935, 6660, 6495, 2280, 2070, "cmdPick5NewEntry", "cmdPick5High", "cmdPick5ClearAll",
-        "cmdPick5RestoreStats", "cmdPick5Save", "pnlPick5Modified", kRestoreHint },
-    { Family::Pick6, nullptr, 9075, 7800, 7635, 2820, 2130, "cmdPick6NewEntry", "cmdPick6High", "cmdPick6ClearAll",
-        "cmdPick6RestoreStats", "cmdPick6Save", "pnlPick6Modified", kRestoreHint },
-} };
+    // The controls keep the names they have always had, the PowerBall window's "cmdPick6High" among them.
+    constexpr std::array<TrackerLayout, 5> kLayouts { {
+        { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3High",
+            "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "pnlPick3Modified",
+            "Restore and display the last SAVED entries" },
+        { Family::Pick4, "Pick 4 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick4NewEntry", "cmdPick4High",
+            "cmdPick4ClearAll", "cmdPick4RestoreStats", "cmdPick4Save", "pnlPick4Modified", kRestoreHint },
+        { Family::PowerBall, "PowerBall Tracker", 9555, 8280, 8115, 3060, 2130, "cmdPowerNewEntry", "cmdPick6High",
+            "cmdPowerClearAll", "cmdPowerRestoreStats", "cmdPowerSave", "pnlPowerModified", kRestoreHint },
+        { Family::Pick5, nullptr, 7935, 6660, 6495, 2280, 2070, "cmdPick5NewEntry", "cmdPick5High", "cmdPick5ClearAll",
+            "cmdPick5RestoreStats", "cmdPick5Save", "pnlPick5Modified", kRestoreHint },
+        { Family::Pick6, nullptr, 9075, 7800, 7635, 2820, 2130, "cmdPick6NewEntry", "cmdPick6High", "cmdPick6ClearAll",
+            "cmdPick6RestoreStats", "cmdPick6Save", "pnlPick6Modified", kRestoreHint },
+    } };
 
-constexpr int kHeight = 4335;
-const QString kCompileCaption = QStringLiteral("Compile Stats");
+    constexpr int kHeight = 4335;
+    const QString kCompileCaption = QStringLiteral("Compile Stats");
 
-const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
+    const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
-QString name(const char* text) { return QString::fromLatin1(text); }
+    QString name(const char* text) { return QString::fromLatin1(text); }
 
 }
 
@@ -127,13 +135,13 @@ TrackerWindow::TrackerWindow(Family family)
     refreshCompileButton();
 
     const auto& events = tracker::TrackerEvents::instance();
-    connect(&events, &tracker::TrackerEvents::statsWindowChanged, this, [this](Family family) {
-        if (family == m_family)
+    connect(&events, &tracker::TrackerEvents::statsWindowChanged, this, [this](Family changed) {
+        if (changed == m_family)
             refreshCompileButton();
     });
     connect(&events, &tracker::TrackerEvents::entriesReloaded, this,
-        [this](Family family, tracker::LoadOutcome outcome, const QString& error) {
-            if (family == m_family)
+        [this](Family reloaded, tracker::LoadOutcome outcome, const QString& error) {
+            if (reloaded == m_family)
                 showLoaded(outcome, error);
         });
     connect(m_newEntry, &QPushButton::clicked, this, &TrackerWindow::cmdNewEntry_Click);
@@ -297,4 +305,6 @@ void TrackerWindow::rtxtStats_MouseDown()
 {
     platform::copyToClipboard(
         m_list->text(), QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
+}
+
 }

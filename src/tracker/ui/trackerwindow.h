@@ -11,6 +11,9 @@ class Panel3D;
 class PushButton;
 class RichTextBox;
 }
+
+namespace tracker {
+
 struct TrackerLayout;
 
 // The tracker window of one family (frmPick3Analyzer, frmPick4Stats, frmPowerStats, frmPick5Stats,
@@ -20,7 +23,7 @@ class TrackerWindow final : public platform::ChildWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TrackerWindow)
 public:
-    explicit TrackerWindow(Family family);
+    explicit TrackerWindow(core::Family family);
 
     // Loads the file of the game or current matrix into its list, draws the list and records the saved text.
     void LoadFile();
@@ -57,7 +60,7 @@ private:
     // After a load: the list drawn, the saved text recorded, and a file that could not be read said so.
     void showLoaded(tracker::LoadOutcome outcome, const QString& error);
 
-    Family m_family;
+    core::Family m_family;
     const TrackerLayout& m_layout;
     platform::PushButton* m_newEntry;
     platform::PushButton* m_compile;
@@ -69,3 +72,5 @@ private:
     platform::Panel3D* m_modified;
     bool m_fileUnreadable = false;
 };
+
+}

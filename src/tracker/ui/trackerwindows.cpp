@@ -1,6 +1,6 @@
 #include "tracker/ui/trackerwindows.h"
 
-#include "core/families.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/ui/findpanel.h"
 #include "tracker/ui/statsdriver.h"
 #include "tracker/ui/statswindow.h"
@@ -8,6 +8,12 @@
 #include "tracker/ui/winnerentrydialog.h"
 
 #include "shell/ui/windowregistry.h"
+
+using core::Family;
+using tracker::FindPanel;
+using tracker::StatsWindow;
+using tracker::TrackerWindow;
+using tracker::WinnerEntryDialog;
 
 void registerTrackerWindows()
 {

@@ -2,9 +2,9 @@
 
 #include <QMdiArea>
 
-#include "core/families.h"
 #include "tracker/entrycheck.h"
 #include "tracker/entrylist.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/ui/trackerwindow.h"
 
 #include "platform/services.h"
@@ -16,29 +16,37 @@
 
 #include <array>
 
+using core::EntryList;
+using core::Family;
+using core::GameRow;
+using core::hasMatrices;
+using core::HelpTopic;
+
+namespace tracker {
+
 namespace {
 
-struct EntryLayout {
-    Family family;
-    const char* caption; // null: set by the tracker for the current matrix
-    int width;
-    int height;
-    int boxLeft;
-    int boxWidth;
-    int panelLeft; // the "Include a "0"" panel of the tall dialogs; 0 for none
-    int panelWidth;
-    bool panelHint; // whether the panel empties the status bar
-};
+    struct EntryLayout {
+        Family family;
+        const char* caption; // null: set by the tracker for the current matrix
+        int width;
+        int height;
+        int boxLeft;
+        int boxWidth;
+        int panelLeft; // the "Include a "0"" panel of the tall dialogs; 0 for none
+        int panelWidth;
+        bool panelHint; // whether the panel empties the status bar
+    };
 
-constexpr std::array<EntryLayout, 5> kLayouts { {
-    { Family::Pick3, "Pick 3 Winner Add/Remove", 4095, 1695, 1830, 435, 0, 0, false },
-    { Family::Pick4, "Pick 4 Winner Add/Remove", 4110, 1695, 1770, 555, 0, 0, false },
-    { Family::PowerBall, "PowerBall Winner Add/Remove", 4110, 2010, 1350, 1395, 600, 2895, true },
-    { Family::Pick5, nullptr, 4110, 2010, 1440, 1215, 720, 2655, true },
-    { Family::Pick6, nullptr, 4110, 2010, 1350, 1395, 660, 2775, false },
-} };
+    constexpr std::array<EntryLayout, 5> kLayouts { {
+        { Family::Pick3, "Pick 3 Winner Add/Remove", 4095, 1695, 1830, 435, 0, 0, false },
+        { Family::Pick4, "Pick 4 Winner Add/Remove", 4110, 1695, 1770, 555, 0, 0, false },
+        { Family::PowerBall, "PowerBall Winner Add/Remove", 4110, 2010, 1350, 1395, 600, 2895, true },
+        { Family::Pick5, nullptr, 4110, 2010, 1440, 1215, 720, 2655, true },
+        { Family::Pick6, nullptr, 4110, 2010, 1350, 1395, 660, 2775, false },
+    } };
 
-const EntryLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
+    const EntryLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
 }
 
@@ -174,3 +182,5 @@ void WinnerEntryDialog::cmdUndoFirst_Click()
 }
 
 void WinnerEntryDialog::cmdStatEntryCancel_Click() { reject(); }
+
+}

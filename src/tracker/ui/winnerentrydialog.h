@@ -8,17 +8,19 @@ class LineEntry;
 class PushButton;
 }
 
+namespace tracker {
+
 // The winner Add/Remove dialog of one family (frmPick3StatEntry ... frmPick6StatEntry): checks a typed winner
 // and adds it as the newest entry, or removes the newest or the oldest entry, redrawing the tracker's list.
 class WinnerEntryDialog final : public platform::DialogWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WinnerEntryDialog)
 public:
-    WinnerEntryDialog(Family family, QWidget* parent = nullptr);
+    WinnerEntryDialog(core::Family family, QWidget* parent = nullptr);
 
     // Runs the family's dialog over the main window, named for the current matrix where the family has
     // several, and returns once it has closed.
-    static void run(Family family);
+    static void run(core::Family family);
 
 public slots:
     void cmdStatEntryOK_Click();
@@ -33,6 +35,8 @@ private:
     // Has the tracker window draw the list, storing the new winner first when one is given.
     void redrawList(const std::string* newEntry);
 
-    Family m_family;
+    core::Family m_family;
     platform::LineEntry* m_entry;
 };
+
+}

@@ -4,6 +4,9 @@
 #include "generators/constants.h"
 #include "generators/ui/constantsdialog.h"
 
+using core::appState;
+using core::gameByCode;
+
 namespace {
 
 using generators::ConstantsDialog;
@@ -29,7 +32,7 @@ protected:
 
 TEST_F(ConstantsDialogs, DigitGamesKeepEachConstantInItsPosition)
 {
-    auto dialog = openDialog(Game::Pick3);
+    auto dialog = openDialog(core::Game::Pick3);
     EXPECT_EQ(dialog->objectName(), QStringLiteral("frmPick3Constant"));
     box(*dialog, QStringLiteral("mskPick3Constant(2)"))->setDigits("5");
     click(*dialog, QStringLiteral("cmdPick3ConstantOK"));
@@ -37,7 +40,7 @@ TEST_F(ConstantsDialogs, DigitGamesKeepEachConstantInItsPosition)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(appState().Pick3Constants, (std::array<std::string, 3> { "", "", "5" }));
 
-    dialog = openDialog(Game::Pick3);
+    dialog = openDialog(core::Game::Pick3);
     EXPECT_EQ(box(*dialog, QStringLiteral("mskPick3Constant(0)"))->digits(), "");
     EXPECT_EQ(box(*dialog, QStringLiteral("mskPick3Constant(2)"))->digits(), "5");
     box(*dialog, QStringLiteral("mskPick3Constant(0)"))->setDigits("0");
@@ -48,7 +51,7 @@ TEST_F(ConstantsDialogs, DigitGamesKeepEachConstantInItsPosition)
 TEST_F(ConstantsDialogs, NothingEnteredBeepsAndKeepsTheConstants)
 {
     appState().Pick4Constants = { "1", "2", "3", "4" };
-    auto dialog = openDialog(Game::Pick4);
+    auto dialog = openDialog(core::Game::Pick4);
     for (int k = 0; k < 4; ++k)
         box(*dialog, QStringLiteral("mskPick4Constant(%1)").arg(k))->clearDigits();
     // Enter in a box is OK, once.
@@ -73,10 +76,10 @@ TEST_F(ConstantsDialogs, NothingEnteredBeepsAndKeepsTheConstants)
 
 TEST_F(ConstantsDialogs, PanelCaptions)
 {
-    EXPECT_EQ(generators::constantsOnCaption(*gameByCode(Game::Pick3)), "Pick 3 Constants are on");
-    EXPECT_EQ(generators::constantsOnCaption(*gameByCode(Game::Pick4)), "Pick 4 Constants are on");
-    EXPECT_EQ(generators::constantsStillOnCaption(*gameByCode(Game::Pick3)), " Pick 3 Constants are still on");
-    EXPECT_EQ(generators::constantsStillOnCaption(*gameByCode(Game::Pick4)), "Pick 4 Constants are still on");
+    EXPECT_EQ(generators::constantsOnCaption(*gameByCode(core::Game::Pick3)), "Pick 3 Constants are on");
+    EXPECT_EQ(generators::constantsOnCaption(*gameByCode(core::Game::Pick4)), "Pick 4 Constants are on");
+    EXPECT_EQ(generators::constantsStillOnCaption(*gameByCode(core::Game::Pick3)), " Pick 3 Constants are still on");
+    EXPECT_EQ(generators::constantsStillOnCaption(*gameByCode(core::Game::Pick4)), "Pick 4 Constants are still on");
 }
 
 }

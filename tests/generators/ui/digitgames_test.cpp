@@ -7,6 +7,8 @@
 #include "generators/ui/multiplewindow.h"
 #include "shell/randommode.h"
 
+using core::appState;
+
 namespace {
 
 class DigitGenerator : public generator_tests::WindowTest {
@@ -14,7 +16,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        appState().GameChoice = Game::Pick3;
+        appState().GameChoice = core::Game::Pick3;
     }
     QScrollBar* scroll() { return control<QScrollBar>(QStringLiteral("frmPick3"), QStringLiteral("hsbPick3Multiple")); }
     platform::Check3D* multiple()
@@ -59,7 +61,7 @@ TEST_F(DigitGenerator, OpensCentredWithItsCaptionAndConstantsPanel)
         QStringLiteral(" Pick 3 Constants are still on"));
 
     appState().Pick4Constants[3] = "1";
-    appState().GameChoice = Game::Pick4;
+    appState().GameChoice = core::Game::Pick4;
     open(QStringLiteral("frmPick4"));
     EXPECT_EQ(caption(QStringLiteral("frmPick4"), QStringLiteral("pnlPick4ConstantsOn")),
         QStringLiteral("Pick 4 Constants are still on"));
@@ -174,7 +176,7 @@ TEST_F(DigitGenerator, HelpLinesFollowTheMode)
 
 TEST_F(DigitGenerator, ConstantsButtonOpensTheDialogAndShowsThePanel)
 {
-    appState().GameChoice = Game::Pick4;
+    appState().GameChoice = core::Game::Pick4;
     open(QStringLiteral("frmPick4"));
     testing_support::expectModal([&] { click(QStringLiteral("frmPick4"), QStringLiteral("cmdPick4Constants")); },
         [](QWidget* dialog) {

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+using core::appState;
+
 namespace {
 
 using platform::MsgStyle;
@@ -91,7 +93,7 @@ TEST_F(LuckyWindow, LosingTheFocusClearsTheStatusBar)
 {
     open(QStringLiteral("frmLucky"));
     lastHint = QStringLiteral("Change the current number to a different one");
-    appState().GameChoice = Game::Pick3;
+    appState().GameChoice = core::Game::Pick3;
     open(QStringLiteral("frmPick3"));
     EXPECT_EQ(lastHint, QString());
     EXPECT_TRUE(luckyOpen());

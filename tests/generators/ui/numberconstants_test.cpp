@@ -4,6 +4,10 @@
 #include "generators/constants.h"
 #include "generators/ui/constantsdialog.h"
 
+using core::appState;
+using core::gameByCode;
+using core::matrixConstants;
+
 namespace {
 
 const char* const kBallRange = "The PowerBall number you've entered is outside the number range of this game. It must "
@@ -33,7 +37,7 @@ TEST_F(NumberConstantsDialog, OffCancelClearsTheCurrentMatrixOnly)
     EXPECT_EQ(matrixConstants(*gameByCode(13)), "");
     EXPECT_EQ(matrixConstants(*gameByCode(16)), "54");
 
-    generators::ConstantsDialog power(*gameByCode(Game::PowerBall));
+    generators::ConstantsDialog power(*gameByCode(core::Game::PowerBall));
     power.show();
     QTest::mouseClick(power.findChild<QPushButton*>(QStringLiteral("cmdPowerConstantCancel")), Qt::LeftButton);
     EXPECT_EQ(appState().PowerConstants, "");
@@ -42,7 +46,7 @@ TEST_F(NumberConstantsDialog, OffCancelClearsTheCurrentMatrixOnly)
 
 TEST_F(NumberConstantsDialog, EnterInTheBallBoxChecksLikeOkWithoutABeep)
 {
-    generators::ConstantsDialog dialog(*gameByCode(Game::PowerBall));
+    generators::ConstantsDialog dialog(*gameByCode(core::Game::PowerBall));
     dialog.show();
     dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPowerConstant"))->setDigits("0546");
     auto* ball = dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPowerBallConstant"));

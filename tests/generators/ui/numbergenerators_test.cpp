@@ -6,6 +6,10 @@
 #include "core/gametable.h"
 #include "generators/ui/multiplewindow.h"
 
+using core::appState;
+using core::gameByCode;
+using core::matrixConstants;
+
 namespace {
 
 class NumberGenerators : public generator_tests::WindowTest {
@@ -15,8 +19,8 @@ protected:
 
 TEST_F(NumberGenerators, OneWindowServesEveryMatrixByGameChoice)
 {
-    appState().GameChoice = Game::Pick530;
-    matrixConstants(*gameByCode(Game::Pick530)) = "07";
+    appState().GameChoice = core::Game::Pick530;
+    matrixConstants(*gameByCode(core::Game::Pick530)) = "07";
     platform::ChildWindow* window = open(QStringLiteral("frmPick5"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("5/30 Number Generator"));
     EXPECT_EQ(caption(QStringLiteral("frmPick5"), QStringLiteral("pnlPick5ConstantsOn")),
@@ -67,7 +71,7 @@ TEST_F(NumberGenerators, Pick6CellsShowPlainNumbersAndTheTextTwoDigits)
 TEST_F(NumberGenerators, PowerBallCellSitsApartUnderItsLabel)
 {
     auto* random = testing_support::installScriptedRandom();
-    appState().GameChoice = Game::PowerBall;
+    appState().GameChoice = core::Game::PowerBall;
     open(QStringLiteral("frmPower"));
     EXPECT_EQ(caption(QStringLiteral("frmPower"), QStringLiteral("Panel3D1")), QStringLiteral("PowerBall"));
     // 45r: 40, 10, 44, 20, 30, then the ball 10.
@@ -81,7 +85,7 @@ TEST_F(NumberGenerators, PowerBallCellSitsApartUnderItsLabel)
 
 TEST_F(NumberGenerators, KenoShowsExactlyTheCellsOfTheSpotsInPlay)
 {
-    appState().GameChoice = Game::Keno;
+    appState().GameChoice = core::Game::Keno;
     open(QStringLiteral("frmKeno"));
     auto* spots = control<QScrollBar>(QStringLiteral("frmKeno"), QStringLiteral("hsbKenoQuanity"));
     const auto shownCells = [this] {
@@ -128,7 +132,7 @@ TEST_F(NumberGenerators, KenoShowsExactlyTheCellsOfTheSpotsInPlay)
 
 TEST_F(NumberGenerators, KenoMultipleTextFollowsTheSpots)
 {
-    appState().GameChoice = Game::Keno;
+    appState().GameChoice = core::Game::Keno;
     open(QStringLiteral("frmKeno"));
     control<QScrollBar>(QStringLiteral("frmKeno"), QStringLiteral("hsbKenoQuanity"))->setValue(6);
     control<QCheckBox>(QStringLiteral("frmKeno"), QStringLiteral("chkKenoMultiple"))->click();
@@ -157,7 +161,7 @@ TEST_F(NumberGenerators, ConstantsDialogTurnsThePanelOn)
         QStringLiteral("6/49 Constants are on"));
     EXPECT_TRUE(shown(QStringLiteral("frmPick6"), QStringLiteral("pnlPick6ConstantsOn")));
 
-    appState().GameChoice = Game::Keno;
+    appState().GameChoice = core::Game::Keno;
     open(QStringLiteral("frmKeno"));
     testing_support::expectModal([&] { click(QStringLiteral("frmKeno"), QStringLiteral("cmdKenoConstants")); },
         [](QWidget* dialog) {

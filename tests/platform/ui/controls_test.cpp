@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QTest>
 
+using core::HelpTopic;
+
 namespace {
 
 using testing_support::WidgetTest;

@@ -12,6 +12,10 @@
 #include <QTabBar>
 #include <QTest>
 
+using core::appState;
+using core::GameRow;
+using core::gameTable;
+
 namespace {
 
 using platform::Option3D;

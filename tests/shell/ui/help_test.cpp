@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+using core::HelpTopic;
+
 namespace {
 
 using testing_support::WidgetTest;

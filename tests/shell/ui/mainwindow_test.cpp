@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QTimer>
 
+using core::appState;
+using core::HelpTopic;
+using shell::MDIVaravoreziv;
+
 namespace {
 
 using platform::MsgStyle;

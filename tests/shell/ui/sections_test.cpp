@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using core::appState;
+
 namespace {
 
 using shell::Section;

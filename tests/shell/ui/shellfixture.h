@@ -101,9 +101,9 @@ protected:
         WidgetTest::TearDown();
     }
 
-    MDIVaravoreziv& startMain()
+    shell::MDIVaravoreziv& startMain()
     {
-        main = std::make_unique<MDIVaravoreziv>();
+        main = std::make_unique<shell::MDIVaravoreziv>();
         main->start();
         return *main;
     }
@@ -134,7 +134,7 @@ protected:
 
     bool isOpen(const char* name) const { return shell::findWindow(QString::fromLatin1(name)) != nullptr; }
 
-    std::unique_ptr<MDIVaravoreziv> main;
+    std::unique_ptr<shell::MDIVaravoreziv> main;
     QStringList log;
     QSet<QString> absent;
     std::function<void()> customSetUp;

@@ -9,6 +9,13 @@
 #include <QApplication>
 #include <QTextCursor>
 
+using core::appState;
+using core::EntryList;
+using core::Family;
+using core::gameByCode;
+using tracker::StatsWindow;
+using tracker::TrackerWindow;
+
 namespace {
 
 using platform::MsgStyle;
@@ -88,7 +95,7 @@ TEST_F(Statistics, EmptyListSaysWhoopsAndOpensNothing)
 TEST_F(Statistics, CompileOpensOneWindowAndTheButtonFollowsIt)
 {
     writeFile("Pick3.tvx", "123\r\n456\r\n");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     QString line;
     platform::setHintSink([&](const QString& l) { line = l; });
     auto* compile = child<PushButton>(window, "cmdPick3Hot");
@@ -98,7 +105,7 @@ TEST_F(Statistics, CompileOpensOneWindowAndTheButtonFollowsIt)
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->windowTitle(), QStringLiteral("Pick 3 Stats"));
     EXPECT_EQ(compile->text(), QStringLiteral("Refresh Stats"));
-    EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(Game::Pick3, entries({ "123", "456" }), 0));
+    EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(core::Game::Pick3, entries({ "123", "456" }), 0));
     EXPECT_TRUE(child<platform::Option3D>(stats, "optNumericalSort")->value());
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(compile, &enter);
@@ -108,7 +115,7 @@ TEST_F(Statistics, CompileOpensOneWindowAndTheButtonFollowsIt)
     (*appState().Pick3Entries)[2] = "789";
     click(window, "cmdPick3Hot");
     EXPECT_EQ(openCount("frmPick3PrintStats"), 1);
-    EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(Game::Pick3, entries({ "123", "456", "789" }), 0));
+    EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(core::Game::Pick3, entries({ "123", "456", "789" }), 0));
     EXPECT_EQ(platform::ChildWindow::mdiArea()->activeSubWindow(), stats->subWindow());
     EXPECT_TRUE(fakes.messages->shown.empty());
 
@@ -122,7 +129,7 @@ TEST_F(Statistics, CompileOpensOneWindowAndTheButtonFollowsIt)
 TEST_F(Statistics, SortOptionRebuildsFromTheListInMemory)
 {
     writeFile("Pick3.tvx", "123\r\n455\r\n");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     click(window, "cmdPick3Hot");
     StatsWindow* stats = statsWindow("frmPick3PrintStats");
     writeFile("Pick3.tvx", "999\r\n");
@@ -132,13 +139,14 @@ TEST_F(Statistics, SortOptionRebuildsFromTheListInMemory)
     for (int i = 5; i >= 0; --i) {
         choose(child<platform::Option3D>(stats, options[i]));
         EXPECT_EQ(stats->sortOption(), i);
-        EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(Game::Pick3, entries({ "123", "455" }), i)) << options[i];
+        EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(core::Game::Pick3, entries({ "123", "455" }), i))
+            << options[i];
     }
 }
 
 TEST_F(Statistics, OpeningSelectsNumberWithoutBuildingAReport)
 {
-    appState().GameChoice = Game::PowerBall;
+    appState().GameChoice = core::Game::PowerBall;
     auto* stats = qobject_cast<StatsWindow*>(shell::loadWindow(QStringLiteral("frmPowerPrintStats")));
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->sortOption(), 0);
@@ -160,7 +168,7 @@ TEST_F(Statistics, MatrixWindowsTakeTheirCaptionAndHeight)
         { 13, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/49 Stats", 6400 },
         { 2, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/30 Stats", 4450 },
         { 16, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/54 Stats", 6795 },
-        { Game::Pick530, "frmPick5PrintStats", "rtxtPick5PS", "Pick 5/30 Stats", 4450 },
+        { core::Game::Pick530, "frmPick5PrintStats", "rtxtPick5PS", "Pick 5/30 Stats", 4450 },
         { 26, "frmPick5PrintStats", "rtxtPick5PS", "Pick 5/42 Stats", 5600 },
     };
     for (const auto& c : cases) {
@@ -230,7 +238,7 @@ TEST_F(Statistics, RemoveButtonsStopAtOneEntry)
     };
     for (const auto& c : cases) {
         writeFile("Pick3.tvx", c.file);
-        appState().GameChoice = Game::Pick3;
+        appState().GameChoice = core::Game::Pick3;
         FakeWheeler wheeler("frmPick3Wheel", "cmdPick3WheelStats", Family::Pick3);
         wheeler.pressStatistics();
         StatsWindow* stats = statsWindow("frmPick3PrintStats");
@@ -251,7 +259,7 @@ TEST_F(Statistics, RemoveButtonsStopAtOneEntry)
 
 TEST_F(Statistics, WheelerWithNoEntriesHasItsOwnWords)
 {
-    appState().GameChoice = Game::PowerBall;
+    appState().GameChoice = core::Game::PowerBall;
     FakeWheeler wheeler("frmPowerWheel", "cmdPowerWheelStats", Family::PowerBall);
     wheeler.pressStatistics();
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
@@ -273,7 +281,7 @@ TEST_F(Statistics, WheelerWithNoEntriesHasItsOwnWords)
 TEST_F(Statistics, RightClickCopiesTheReport)
 {
     writeFile("Pick4.tvx", "1234\r\n");
-    click(open(Game::Pick4), "cmdPick4Compile");
+    click(open(core::Game::Pick4), "cmdPick4Compile");
     StatsWindow* stats = statsWindow("frmPick4PrintStats");
     auto* report = child<RichTextBox>(stats, "rtxtPick4PS");
     QTest::mouseClick(report->viewport(), Qt::LeftButton);
@@ -328,7 +336,7 @@ protected:
 TEST_F(FindHighlight, AutoColoursEveryOccurrenceAndBlackUndoesIt)
 {
     writeFile("Pick3.tvx", "123\r\n456\r\n123\r\n789\r\n123\r\n");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     QWidget* panel = openPanel(window, "cmdPick3High");
     EXPECT_EQ(panel->objectName(), QStringLiteral("frmPick3High"));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Pick 3 Find/Highlight"));
@@ -365,7 +373,7 @@ TEST_F(FindHighlight, AutoColoursEveryOccurrenceAndBlackUndoesIt)
 TEST_F(FindHighlight, ARedrawnListIsPlainAgain)
 {
     writeFile("Pick4.tvx", "1234\r\n1234\r\n");
-    TrackerWindow* window = open(Game::Pick4);
+    TrackerWindow* window = open(core::Game::Pick4);
     QWidget* panel = openPanel(window, "cmdPick4High");
     search(panel, "rtxtPick4Find", "1-2-3-4");
     auto* list = child<RichTextBox>(window, "rtxtPick4Stats");
@@ -403,7 +411,7 @@ TEST_F(FindHighlight, NothingFoundEmptyBoxAndClosedStats)
 TEST_F(FindHighlight, SearchesTheReportWhileItIsOpen)
 {
     writeFile("Pick3.tvx", "123\r\n");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     click(window, "cmdPick3Hot");
     StatsWindow* stats = statsWindow("frmPick3PrintStats");
     auto* report = child<RichTextBox>(stats, "rtxtPick3PS");
@@ -436,7 +444,7 @@ TEST_F(FindHighlight, SearchesTheReportWhileItIsOpen)
 TEST_F(FindHighlight, ManualColoursTheSelection)
 {
     writeFile("Power.tvx", "010203040501\r\n");
-    TrackerWindow* window = open(Game::PowerBall);
+    TrackerWindow* window = open(core::Game::PowerBall);
     QWidget* panel = openPanel(window, "cmdPick6High");
     EXPECT_EQ(panel->objectName(), QStringLiteral("frmPowerHigh"));
     choose(child<platform::Option3D>(panel, "optHighlightBlue"));

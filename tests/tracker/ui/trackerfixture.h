@@ -3,10 +3,10 @@
 #include "../tempfolder.h"
 
 #include "core/appstate.h"
-#include "core/families.h"
 #include "platform/ui/controls.h"
 #include "shell/ui/windowregistry.h"
 #include "support/ui/widgettest.h"
+#include "tracker/trackerfamilies.h"
 #include "tracker/ui/trackerwindow.h"
 #include "tracker/ui/trackerwindows.h"
 
@@ -37,11 +37,11 @@ protected:
         registerTrackerWindows();
     }
     // Chooses the game and opens its tracker window.
-    static TrackerWindow* open(int code)
+    static tracker::TrackerWindow* open(int code)
     {
-        appState().GameChoice = static_cast<std::int16_t>(code);
-        const auto* names = tracker::trackerFamily(gameByCode(code)->family);
-        return qobject_cast<TrackerWindow*>(shell::showWindow(QString::fromLatin1(names->tracker)));
+        core::appState().GameChoice = static_cast<std::int16_t>(code);
+        const auto* names = tracker::trackerFamily(core::gameByCode(code)->family);
+        return qobject_cast<tracker::TrackerWindow*>(shell::showWindow(QString::fromLatin1(names->tracker)));
     }
 
 private:

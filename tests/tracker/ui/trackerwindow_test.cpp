@@ -20,6 +20,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using core::appState;
+using core::EntryList;
+using core::Family;
+using tracker::TrackerWindow;
+using tracker::WinnerEntryDialog;
+
 namespace {
 
 using platform::MsgAnswer;
@@ -60,7 +66,7 @@ protected:
 
 TEST_F(TrackerWindowTest, OpensOnAMissingFileByCreatingItEmpty)
 {
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pick 3 Tracker"));
     EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray());
@@ -76,7 +82,7 @@ TEST_F(TrackerWindowTest, OpensOnAMissingFileByCreatingItEmpty)
 
 TEST_F(TrackerWindowTest, AddedWinnersAreShownSavedOldestFirstAndNotAskedAboutAgain)
 {
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     withEntryDialog(window, "cmdPick3NewEntry", [&](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pick 3 Winner Add/Remove"));
         type(dialog, "mskPick3Entry", "123");
@@ -95,7 +101,7 @@ TEST_F(TrackerWindowTest, AddedWinnersAreShownSavedOldestFirstAndNotAskedAboutAg
 
 TEST_F(TrackerWindowTest, MatrixTrackerNamesItsMatrixEverywhere)
 {
-    TrackerWindow* window = open(Game::Pick530);
+    TrackerWindow* window = open(core::Game::Pick530);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pick 5/30 Tracker"));
     EXPECT_EQ(fileBytes("Pick530.tvx"), QByteArray());
     withEntryDialog(window, "cmdPick5NewEntry", [&](QWidget* dialog) {
@@ -119,7 +125,7 @@ TEST_F(TrackerWindowTest, MatrixTrackerNamesItsMatrixEverywhere)
 TEST_F(TrackerWindowTest, NoToTheClosingQuestionKeepsTheFile)
 {
     writeFile("Pick4.tvx", "1234\r\n");
-    TrackerWindow* window = open(Game::Pick4);
+    TrackerWindow* window = open(core::Game::Pick4);
     withEntryDialog(window, "cmdPick4NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick4Entry", "9999"); });
     window->closeWindow();
     EXPECT_EQ(questions(), 1);
@@ -155,7 +161,7 @@ TEST_F(TrackerWindowTest, ClearAllAsksFirstAndLeavesTheFileUntilSaved)
 TEST_F(TrackerWindowTest, RestoreAllBringsBackTheFile)
 {
     writeFile("Power.tvx", "010203040501\r\n");
-    TrackerWindow* window = open(Game::PowerBall);
+    TrackerWindow* window = open(core::Game::PowerBall);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("PowerBall Tracker"));
     const QString saved = listOf(window, "rtxtPowerStats");
     EXPECT_TRUE(saved.contains(QStringLiteral("01-02-03-04-05 (01)")));
@@ -260,7 +266,7 @@ TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
         ASSERT_TRUE(old.open(QIODevice::ReadWrite));
         ASSERT_TRUE(old.setFileTime(QDateTime(QDate(1996, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
         old.close();
-        TrackerWindow* window = open(Game::Pick3);
+        TrackerWindow* window = open(core::Game::Pick3);
         for (const std::string entry : { "456", "789", "012", "345", "678", "901" })
             window->ListWinners(&entry);
         const QString date = child<platform::Panel3D>(window, "pnlPick3Modified")->caption();
@@ -362,7 +368,7 @@ TEST_F(TrackerWindowTest, OpensWhereNoFileCanBeMade)
     QDir::setCurrent(QStringLiteral("gone"));
     ASSERT_TRUE(QDir(QStringLiteral("..")).rmdir(QStringLiteral("gone")));
 
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(child<platform::Panel3D>(window, "pnlPick3Modified")->caption().isEmpty());
     EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("Pick 3 Winners")));
@@ -378,7 +384,7 @@ TEST_F(TrackerWindowTest, OddBytesAndLongLinesOpenAndCloseQuietly)
                    "2\xff\r\n",
             6)
             + QByteArray(1 << 20, '7') + "\r\n045");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("0-4-5")));
     window->closeWindow();
     EXPECT_TRUE(fakes.messages->shown.empty());
@@ -387,7 +393,7 @@ TEST_F(TrackerWindowTest, OddBytesAndLongLinesOpenAndCloseQuietly)
 TEST_F(TrackerWindowTest, RightClickCopiesTheWholeList)
 {
     writeFile("Pick3.tvx", "123\r\n");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     auto* list = child<platform::RichTextBox>(window, "rtxtPick3Stats");
     QTest::mouseClick(list->viewport(), Qt::LeftButton);
     EXPECT_TRUE(fakes.messages->shown.empty());
@@ -406,7 +412,7 @@ TEST_F(TrackerWindowTest, HelpLinesOfEveryControl)
 {
     QString line = QStringLiteral("<none>");
     platform::setHintSink([&](const QString& l) { line = l; });
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     const struct {
         const char* control;
         const char* text;
@@ -434,7 +440,7 @@ TEST_F(TrackerWindowTest, HelpLinesOfEveryControl)
 
     window->closeWindow();
     EXPECT_EQ(line, QString()) << "closing empties the status bar";
-    TrackerWindow* pick4 = open(Game::Pick4);
+    TrackerWindow* pick4 = open(core::Game::Pick4);
     QApplication::sendEvent(child<QWidget>(pick4, "cmdPick4RestoreStats"), &enter);
     EXPECT_EQ(line, QStringLiteral("Restore & display the last SAVED entries"));
     platform::setHintSink({});
@@ -452,11 +458,11 @@ TEST_F(TrackerWindowTest, EveryFamilyHasItsOwnControlsInPlace)
         const char* list;
         int listWidth;
     } cases[] = {
-        { Game::Pick3, "frmPick3Analyzer", "Pick 3 Tracker", 7815, "cmdPick3Hot", "cmdPick3High", "rtxtPick3Stats",
-            6375 },
-        { Game::Pick4, "frmPick4Stats", "Pick 4 Tracker", 7815, "cmdPick4Compile", "cmdPick4High", "rtxtPick4Stats",
-            6375 },
-        { Game::PowerBall, "frmPowerStats", "PowerBall Tracker", 9555, "cmdPowerCompile", "cmdPick6High",
+        { core::Game::Pick3, "frmPick3Analyzer", "Pick 3 Tracker", 7815, "cmdPick3Hot", "cmdPick3High",
+            "rtxtPick3Stats", 6375 },
+        { core::Game::Pick4, "frmPick4Stats", "Pick 4 Tracker", 7815, "cmdPick4Compile", "cmdPick4High",
+            "rtxtPick4Stats", 6375 },
+        { core::Game::PowerBall, "frmPowerStats", "PowerBall Tracker", 9555, "cmdPowerCompile", "cmdPick6High",
             "rtxtPowerStats", 8115 },
         { 26, "frmPick5Stats", "Pick 5/42 Tracker", 7935, "cmdPick5Compile", "cmdPick5High", "rtxtPick5Stats", 6495 },
         { 16, "frmPick6Stats", "Pick 6/54 Tracker", 9075, "cmdPick6Compile", "cmdPick6High", "rtxtPick6Stats", 7635 },
@@ -479,7 +485,7 @@ class WinnerEntryTest : public TrackerWindowTest { };
 
 TEST_F(WinnerEntryTest, RejectedEntriesSayWhyAndKeepOrEmptyTheBox)
 {
-    open(Game::Pick3);
+    open(core::Game::Pick3);
     WinnerEntryDialog dialog(Family::Pick3);
     auto* box = child<QLineEdit>(&dialog, "mskPick3Entry");
     EXPECT_EQ(box->maxLength(), 3);
@@ -503,7 +509,7 @@ TEST_F(WinnerEntryTest, RejectedEntriesSayWhyAndKeepOrEmptyTheBox)
 
 TEST_F(WinnerEntryTest, EnterAddsExactlyOnce)
 {
-    open(Game::Pick3);
+    open(core::Game::Pick3);
     WinnerEntryDialog dialog(Family::Pick3);
     dialog.show();
     type(&dialog, "mskPick3Entry", "000");
@@ -518,7 +524,7 @@ TEST_F(WinnerEntryTest, AFullListDropsItsOldest)
     for (int i = 0; i < 75; ++i)
         file += QByteArray::number(1000 + i) + "\r\n";
     writeFile("Pick4.tvx", file);
-    open(Game::Pick4);
+    open(core::Game::Pick4);
     WinnerEntryDialog dialog(Family::Pick4);
     type(&dialog, "mskPick4Entry", "9999");
     const EntryList& list = *appState().Pick4Entries;
@@ -530,7 +536,7 @@ TEST_F(WinnerEntryTest, AFullListDropsItsOldest)
 TEST_F(WinnerEntryTest, RemoveLastAndFirstLeaveTheTypedText)
 {
     writeFile("Pick3.tvx", "111\r\n222\r\n333\r\n");
-    TrackerWindow* window = open(Game::Pick3);
+    TrackerWindow* window = open(core::Game::Pick3);
     WinnerEntryDialog dialog(Family::Pick3);
     auto* box = child<QLineEdit>(&dialog, "mskPick3Entry");
     box->setText(QStringLiteral("456"));
@@ -559,9 +565,9 @@ TEST_F(WinnerEntryTest, TallDialogsCarryTheLeadingZeroPanel)
         int length;
         bool panel;
     } cases[] = {
-        { Game::Pick3, Family::Pick3, "mskPick3Entry", 3, false },
-        { Game::Pick4, Family::Pick4, "mskPick4Entry", 4, false },
-        { Game::PowerBall, Family::PowerBall, "mskPowerEntry", 12, true },
+        { core::Game::Pick3, Family::Pick3, "mskPick3Entry", 3, false },
+        { core::Game::Pick4, Family::Pick4, "mskPick4Entry", 4, false },
+        { core::Game::PowerBall, Family::PowerBall, "mskPowerEntry", 12, true },
         { 17, Family::Pick5, "mskPick5Entry", 10, true },
         { 1, Family::Pick6, "mskPick6Entry", 12, true },
     };
