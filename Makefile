@@ -48,8 +48,13 @@ configure: $(BUILD)/build.ninja
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
+# The program keeps its tracker files in the folder it starts in: a folder of its own, outside the source and
+# build trees, so a player's winners never land where `make clean` or git could touch them.
+RUN_DIR ?= $(HOME)/.local/share/tarvix-plenar
+
 run: build
-	./$(BUILD)/tarvix-plenar
+	mkdir -p "$(RUN_DIR)"
+	cd "$(RUN_DIR)" && "$(CURDIR)/$(BUILD)/tarvix-plenar"
 
 test: test-plain test-sanitize
 
