@@ -1,7 +1,7 @@
 #include "support/apptest.h"
 
 #include "core/appstate.h"
-#include "shell/farewell.h"
+#include "shell/programend.h"
 #include "shell/randommode.h"
 
 using core::resetAppState;

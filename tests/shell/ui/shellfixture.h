@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/farewell.h"
+#include "shell/programend.h"
+#include "shell/ui/farewellwindow.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/smallwindows.h"
+#include "shell/ui/welcomewindow.h"
 #include "shell/ui/windowregistry.h"
 #include "support/ui/modal.h"
 #include "support/ui/widgettest.h"

@@ -1,6 +1,8 @@
 #include "shellfixture.h"
 
-#include "shell/farewell.h"
+#include "shell/programend.h"
+#include "shell/ui/farewellwindow.h"
+#include "shell/ui/pleasewaitwindow.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"

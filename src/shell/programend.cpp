@@ -1,4 +1,4 @@
-#include "shell/farewell.h"
+#include "shell/programend.h"
 
 #include <QCoreApplication>
 
