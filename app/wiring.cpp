@@ -1,10 +1,10 @@
 #include "app/wiring.h"
 
 #include "generators/ui/registration.h"
-#include "tracker/ui/trackerwindows.h"
+#include "tracker/ui/registration.h"
 
 void registerSections()
 {
-    registerGeneratorWindows();
-    registerTrackerWindows();
+    generators::registerWindows();
+    tracker::registerWindows();
 }

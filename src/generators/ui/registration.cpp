@@ -8,11 +8,15 @@
 
 #include "shell/ui/windowregistry.h"
 
-void registerGeneratorWindows()
+namespace generators {
+
+void registerWindows()
 {
-    shell::registerWindow(QString::fromLatin1(core::windows::Lucky), [] { return new generators::LuckyNumberWindow; });
-    for (const QString& name : generators::GeneratorWindow::windowNames())
-        shell::registerWindow(name, [name] { return generators::GeneratorWindow::create(name); });
-    for (const QString& name : generators::MultipleSelectionWindow::windowNames())
-        shell::registerWindow(name, [name] { return generators::MultipleSelectionWindow::create(name); });
+    shell::registerWindow(QString::fromLatin1(core::windows::Lucky), [] { return new LuckyNumberWindow; });
+    for (const QString& name : GeneratorWindow::windowNames())
+        shell::registerWindow(name, [name] { return GeneratorWindow::create(name); });
+    for (const QString& name : MultipleSelectionWindow::windowNames())
+        shell::registerWindow(name, [name] { return MultipleSelectionWindow::create(name); });
+}
+
 }

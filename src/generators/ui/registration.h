@@ -1,5 +1,9 @@
 #pragma once
 
+namespace generators {
+
 // Makes the lucky-number window, the generator windows and their multiple-selection windows known to the
 // window registry by their names.
-void registerGeneratorWindows();
+void registerWindows();
+
+}

@@ -97,7 +97,7 @@ MDIVaravoreziv::MDIVaravoreziv(QWidget* parent)
     platform::setHintSink([this](const QString& line) { m_statusLine->setText(line); });
     shell::onRandomModeChanged([this](bool lucky) { followRandomMode(lucky); });
     new shell::HelpKey(this);
-    shell::registerShellWindows();
+    shell::registerWindows();
 }
 
 MDIVaravoreziv::~MDIVaravoreziv()

@@ -9,7 +9,7 @@
 
 namespace shell {
 
-void registerShellWindows()
+void registerWindows()
 {
     registerWindow(QString::fromLatin1(core::windows::Welcome), [] { return new WelcomeWindow; });
     registerWindow(QString::fromLatin1(core::windows::OpeningChoices), [] { return new GamesMenu; });

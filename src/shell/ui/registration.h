@@ -3,6 +3,6 @@
 namespace shell {
 
 // Makes the welcome, games menu and please-wait windows known by their names.
-void registerShellWindows();
+void registerWindows();
 
 }

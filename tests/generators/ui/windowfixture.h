@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        registerGeneratorWindows();
+        generators::registerWindows();
         m_main = std::make_unique<QMainWindow>();
         m_area = new QMdiArea(m_main.get());
         m_main->setCentralWidget(m_area);

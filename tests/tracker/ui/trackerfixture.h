@@ -7,8 +7,8 @@
 #include "shell/ui/windowregistry.h"
 #include "support/ui/widgettest.h"
 #include "tracker/trackerfamilies.h"
+#include "tracker/ui/registration.h"
 #include "tracker/ui/trackerwindow.h"
-#include "tracker/ui/trackerwindows.h"
 
 #include <QMdiArea>
 #include <QTest>
@@ -34,7 +34,7 @@ protected:
     {
         InTempFolderOf::SetUp();
         platform::ChildWindow::setMdiArea(&m_area);
-        registerTrackerWindows();
+        tracker::registerWindows();
     }
     // Chooses the game and opens its tracker window.
     static tracker::TrackerWindow* open(int code)

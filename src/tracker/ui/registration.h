@@ -1,4 +1,8 @@
 #pragma once
 
+namespace tracker {
+
 // Makes the Statistic-Tracker's windows known to the window registry by their names.
-void registerTrackerWindows();
+void registerWindows();
+
+}
