@@ -2,6 +2,7 @@
 
 #include "shell/helptopics.h"
 
+#include "platform/ui/childwindow.h"
 #include "platform/ui/hints.h"
 
 #include <QAction>
@@ -10,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -35,22 +38,54 @@ namespace {
     }
 
     struct IndexEntry {
-        QString word;
+        QString label;
         HelpTopic topic;
     };
 
+    // One entry per word and page it leads to. A word that several pages share ("generator") would read the
+    // same on each of its lines, so the entry names its page; a word that is its page's title needs no more.
     std::vector<IndexEntry> indexEntries()
     {
         std::vector<IndexEntry> entries;
         for (const HelpPage& page : helpPages()) {
+            const QString title = QString::fromUtf8(page.title);
             const QStringList words = QString::fromUtf8(page.keywords).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            for (const QString& word : words)
-                entries.push_back({ word.trimmed(), page.topic });
+            for (const QString& keyword : words) {
+                const QString word = keyword.trimmed();
+                const QString label = QString::compare(word, title, Qt::CaseInsensitive) == 0
+                    ? title
+                    : QStringLiteral("%1: %2").arg(word, title);
+                const bool listed = std::any_of(entries.begin(), entries.end(),
+                    [&](const IndexEntry& e) { return QString::compare(e.label, label, Qt::CaseInsensitive) == 0; });
+                if (!listed)
+                    entries.push_back({ label, page.topic });
+            }
         }
         std::stable_sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
-            return QString::compare(a.word, b.word, Qt::CaseInsensitive) < 0;
+            return QString::compare(a.label, b.label, Qt::CaseInsensitive) < 0;
         });
         return entries;
+    }
+
+    // Beside the program's work: at the right of the main window's client area, under its menu and toolbar,
+    // which stay in reach. Without a main window, in the middle of the screen.
+    void placeBesideWork(QWidget* help)
+    {
+        constexpr int kMargin = 8;
+        const QMdiArea* area = platform::ChildWindow::mdiArea();
+        if (!area || !area->isVisible()) {
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                QRect frame(QPoint(), help->size());
+                frame.moveCenter(screen->availableGeometry().center());
+                help->move(frame.topLeft());
+            }
+            return;
+        }
+        const QRect client(area->mapToGlobal(QPoint(0, 0)), area->size());
+        // Room for the frame the window manager adds around it.
+        const QSize room = client.size() - QSize(3 * kMargin, 6 * kMargin);
+        help->resize(help->size().boundedTo(room));
+        help->move(client.right() - kMargin - help->width(), client.top() + kMargin);
     }
 
     // The list items carry their topic's help context.
@@ -86,7 +121,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_indexSearch->setPlaceholderText(QStringLiteral("Type the first letters of a word"));
     m_index->setObjectName(QStringLiteral("helpIndex"));
     for (const IndexEntry& entry : indexEntries())
-        setItemTopic(new QListWidgetItem(entry.word, m_index), entry.topic);
+        setItemTopic(new QListWidgetItem(entry.label, m_index), entry.topic);
     indexLayout->addWidget(m_indexSearch);
     indexLayout->addWidget(m_index);
     connect(m_indexSearch, &QLineEdit::textEdited, this, &HelpWindow::indexTyped);
@@ -109,7 +144,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_page);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 200, 440 });
+    // Wide enough for the index entries, which name the page they open.
+    splitter->setSizes({ 280, 380 });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
@@ -181,9 +217,10 @@ HelpWindow* ProgramHelp::openWindow()
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == m_window)
         modal = nullptr;
-    if (!m_window)
+    if (!m_window) {
         m_window = new HelpWindow(modal);
-    else if (modal && m_window->parentWidget() != modal)
+        placeBesideWork(m_window);
+    } else if (modal && m_window->parentWidget() != modal)
         m_window->setParent(modal, Qt::Window);
     return m_window;
 }

@@ -1,15 +1,21 @@
 #include "shell/helptopics.h"
 #include "shell/ui/helpwindow.h"
+
+#include "platform/ui/childwindow.h"
 #include "support/ui/widgettest.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 
 using core::HelpTopic;
 
@@ -103,6 +109,52 @@ TEST_F(Help, HelpAskedForFromAModalWindowCanBeUsed)
     });
     dialog.exec();
     EXPECT_EQ(parentWhileOpen, &dialog);
+}
+
+TEST_F(Help, IndexListsEachEntryOnceAndSaysWhereItLeads)
+{
+    shell::ProgramHelp help;
+    help.showIndex();
+    auto* index = help.window()->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    ASSERT_NE(index, nullptr);
+    QStringList labels;
+    for (int row = 0; row < index->count(); ++row) {
+        const QListWidgetItem* item = index->item(row);
+        const shell::HelpPage* page = shell::helpPage(static_cast<HelpTopic>(item->data(Qt::UserRole).toInt()));
+        ASSERT_NE(page, nullptr) << item->text().toStdString();
+        // The label ends with the title of the page it opens.
+        EXPECT_TRUE(item->text().endsWith(QString::fromUtf8(page->title))) << item->text().toStdString();
+        EXPECT_FALSE(labels.contains(item->text(), Qt::CaseInsensitive)) << item->text().toStdString();
+        labels << item->text();
+    }
+    // Words that several pages share, one line for each of their pages.
+    for (const char* label : { "generator: Pick 3 and Pick 4 generator", "generator: Pick 5 and Pick 6 generator",
+             "generator: PowerBall generator", "generator: Keno generator", "generator: The Custom generator",
+             "Custom: Setting up a Custom game", "Custom: The Custom generator", "Statistics", "Constants" })
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label;
+    EXPECT_FALSE(labels.contains(QStringLiteral("generator")));
+}
+
+TEST_F(Help, OpensBesideTheWorkClearOfTheMenuAndToolbar)
+{
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("&File"));
+    main.addToolBar(QStringLiteral("tools"))->addAction(QStringLiteral("Games"));
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(0, 0, 1024, 768);
+    main.show();
+    platform::ChildWindow::setMdiArea(area);
+
+    shell::ProgramHelp help;
+    help.showContents();
+    const QRect window = help.window()->frameGeometry();
+    const QRect client(area->mapToGlobal(QPoint(0, 0)), area->size());
+    EXPECT_TRUE(client.contains(window)) << window.x() << "," << window.y();
+    EXPECT_GT(window.left(), client.center().x() - window.width()) << "towards the right, beside the work";
+    for (QWidget* bar : { static_cast<QWidget*>(main.menuBar()), static_cast<QWidget*>(main.findChild<QToolBar*>()) })
+        EXPECT_FALSE(window.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    platform::ChildWindow::setMdiArea(nullptr);
 }
 
 }
