@@ -125,16 +125,32 @@ void TabControl::addPage(const QString& caption, QWidget* page)
     showPage(m_bar->currentIndex());
 }
 
+QColor TabControl::captionColorOn(const QColor& background)
+{
+    // Picked from the colour itself, never left to whatever text colour the desktop's palette carries, which
+    // differs from one start to the next.
+    return background.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void TabControl::setBackColor(const QColor& colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
-    setPalette(colours);
-    // The tabs are drawn in the button colour; they take the page colour too.
-    QPalette tabs = m_bar->palette();
-    tabs.setColor(QPalette::Window, colour);
-    tabs.setColor(QPalette::Button, colour);
-    m_bar->setPalette(tabs);
+    const QColor text = captionColorOn(colour);
+    // Disabled captions sit halfway between the text and the background.
+    const QColor disabled = QColor::fromRgbF(
+        (text.redF() + colour.redF()) / 2, (text.greenF() + colour.greenF()) / 2, (text.blueF() + colour.blueF()) / 2);
+    auto coloured = [&](QPalette colours) {
+        for (const QPalette::ColorRole role : { QPalette::Window, QPalette::Button })
+            colours.setColor(role, colour);
+        for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+            colours.setColor(QPalette::Active, role, text);
+            colours.setColor(QPalette::Inactive, role, text);
+            colours.setColor(QPalette::Disabled, role, disabled);
+        }
+        return colours;
+    };
+    // The pages' labels and options are drawn on the control's colour, and the tabs in the button colour.
+    setPalette(coloured(palette()));
+    m_bar->setPalette(coloured(m_bar->palette()));
 }
 
 void TabControl::showPage(int page)

@@ -9,8 +9,11 @@
 #include "platform/ui/hints.h"
 #include "platform/ui/twips.h"
 
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
+
+#include <cmath>
 
 using core::appState;
 using core::GameRow;
@@ -183,6 +186,51 @@ TEST_F(GamesMenu, CustomGeneratorClosesTheMenuBeforeTheSetUp)
     EXPECT_EQ(toolbar(), (std::array { 0, 0, 1, 0, 1 }));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Number Generator)"));
     EXPECT_TRUE(log.isEmpty());
+}
+
+// Counts the pixels of a rendered control that stand out from the background as text does.
+int textPixels(QWidget* control, const QColor& background)
+{
+    const QImage image = control->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(image.pixelColor(x, y).lightnessF() - background.lightnessF()) > 0.4)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(GamesMenu, CaptionsReadOnTheChosenColour)
+{
+    openMenu();
+    const struct {
+        QColor background;
+        QColor captions;
+    } cases[] = {
+        { QColor(0, 128, 128), Qt::white }, // dark teal
+        { QColor(0, 0, 128), Qt::white },
+        { QColor(0, 0, 0), Qt::white },
+        { QColor(128, 0, 0), Qt::white },
+        { QColor(255, 255, 192), Qt::black },
+        { QColor(192, 192, 192), Qt::black },
+        { QColor(255, 255, 255), Qt::black },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background.name().toStdString());
+        main->setColourChooser([&](const QColor&) { return c.background; });
+        menu("mnuColor")->trigger();
+        // Every caption on the control, the tabs' and the pages', in the one colour picked for the background.
+        for (QWidget* caption :
+            { static_cast<QWidget*>(tabs()), control<QWidget>("SSFrame2"), control<QWidget>("optChoicePick3") }) {
+            SCOPED_TRACE(caption->objectName().toStdString());
+            for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText })
+                EXPECT_EQ(caption->palette().color(QPalette::Active, role), c.captions);
+        }
+        // Drawn so: the tab captions show in pixels far from the background.
+        EXPECT_GT(textPixels(tabs(), c.background), 40);
+    }
 }
 
 TEST_F(GamesMenu, HelpLinesOfTheMenu)
