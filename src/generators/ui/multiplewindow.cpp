@@ -67,6 +67,7 @@ MultipleSelectionWindow::MultipleSelectionWindow(const MultipleWindowLayout& lay
     setSizeTwips(layout.width, layout.height);
     platform::placeControl(m_box, m_box->objectName(), kMargin, kMargin, layout.width - 2 * kMargin, kBoxHeight);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->setFocusPolicy(Qt::ClickFocus);
     platform::setHelpContext(this, HelpTopic::SelectionsWindow);
     platform::setHint(this, QString());

@@ -2,24 +2,73 @@
 
 #include "platform/ui/twips.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
 namespace platform {
 
+namespace {
+
+    // The design's three window font sizes at 96 dots per inch: the pixel size at which the substitute face
+    // matches the original's line pitch, that pitch (the distance between the lines of a list or report), and
+    // the spacing that brings the face's digits and blanks to the original's widths in lists and reports.
+    struct FontSize {
+        double points;
+        int pixels;
+        int pitch;
+        int columnSpacing;
+    };
+    // At 8.25 points the original's digits are 6 pixels wide and its blanks 3; the substitute's are 7 and 3.5,
+    // which would push the last column of a full list or report out of its box. No list or report uses the
+    // larger sizes.
+    constexpr FontSize kFontSizes[] = { { 8.25, 11, 13, -1 }, { 9.75, 13, 16, 0 }, { 12, 17, 20, 0 } };
+
+    const FontSize* sizeOf(const QFont& font)
+    {
+        for (const FontSize& size : kFontSizes) {
+            if (font.pixelSize() == size.pixels)
+                return &size;
+        }
+        return nullptr;
+    }
+
+}
+
 QFont windowFont(double points, bool bold)
 {
-    // Captions were sized for a narrow bitmap face; the narrow faces come closest, so they still fit.
+    // A face of normal width: the lists and reports were laid out in columns for the original's letter widths,
+    // which a narrow face would leave half empty.
     QFont font;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans Narrow"),
-        QStringLiteral("DejaVu Sans Condensed") });
+    font.setFamilies({ QStringLiteral("DejaVu Sans") });
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
     font.setBold(bold);
+    for (const FontSize& size : kFontSizes) {
+        if (qFuzzyCompare(size.points, points)) {
+            font.setPixelSize(size.pixels);
+            return font;
+        }
+    }
+    font.setPointSizeF(points);
     return font;
+}
+
+int linePitch(const QFont& font)
+{
+    const FontSize* size = sizeOf(font);
+    return size ? size->pitch : QFontMetrics(font).height();
+}
+
+QFont columnFont(const QFont& font)
+{
+    QFont columns = font;
+    if (const FontSize* size = sizeOf(font))
+        columns.setLetterSpacing(QFont::AbsoluteSpacing, size->columnSpacing);
+    return columns;
 }
 
 void placeControl(QWidget* control, const QString& name, double left, double top, double width, double height)
@@ -214,6 +263,30 @@ RichTextBox::RichTextBox(const QString& name, QWidget* parent)
     setAcceptRichText(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setLineWrapMode(QTextEdit::NoWrap);
+    // With a margin of one pixel and the design's line pitch, a box N lines plus 4 pixels high shows N lines.
+    document()->setDocumentMargin(1);
+    fitDesignMetrics();
+}
+
+void RichTextBox::fitDesignMetrics()
+{
+    // The text's columns line up with blanks, as wide as the original's.
+    document()->setDefaultFont(columnFont(font()));
+    // Every block of the text takes the pitch, whatever face the machine substitutes; text inserted later
+    // inherits it from the block it is inserted into.
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(linePitch(font()), QTextBlockFormat::FixedHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(pitch);
+}
+
+void RichTextBox::changeEvent(QEvent* event)
+{
+    // The base class hands a new font to the text first; ours then adds the design's metrics to it.
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitDesignMetrics();
 }
 
 void RichTextBox::setText(const QString& text)
@@ -222,6 +295,7 @@ void RichTextBox::setText(const QString& text)
     clear();
     setCurrentCharFormat(QTextCharFormat());
     setPlainText(text);
+    fitDesignMetrics();
 }
 
 void RichTextBox::appendLine(const QString& line)

@@ -16,9 +16,15 @@
 
 namespace platform {
 
-// The program's sans-serif window font at a point size ("MS Sans Serif 8.25 bold" is windowFont(8.25, true));
-// the desktop substitutes its own sans-serif face.
+// The program's sans-serif window font at a point size ("MS Sans Serif 8.25 bold" is windowFont(8.25, true)):
+// a packaged face at the pixel size whose line pitch and letter widths are the original's at 96 dots per inch.
 QFont windowFont(double points, bool bold = false);
+// The distance in pixels between the lines of a list or report in that font: 13, 16 and 20 for the window
+// font at 8.25, 9.75 and 12 points.
+int linePitch(const QFont& font);
+// The font with which a list or report box sets its text: the letters spaced so that its digits and blanks are
+// as wide as the original's, for the columns that were laid out with them.
+QFont columnFont(const QFont& font);
 
 // Gives a new control its name and its place in twips.
 void placeControl(QWidget* control, const QString& name, double left, double top, double width, double height);
@@ -150,6 +156,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitDesignMetrics();
 };
 
 }

@@ -115,6 +115,8 @@ StatsWindow::StatsWindow(Family family)
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_report->setFocusPolicy(Qt::ClickFocus);
     m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The box has no horizontal scroll bar: one would hide the last line of a report sized for its box.
+    m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette white = m_report->palette();
     white.setColor(QPalette::Base, Qt::white);
     m_report->setPalette(white);
