@@ -109,7 +109,7 @@ namespace {
 }
 
 ConstantsDialog::ConstantsDialog(const GameRow& game, QWidget* parent)
-    : DialogWindow(QString::fromLatin1(layoutOf(game.family).window), false, parent)
+    : DialogWindow(QString::fromLatin1(layoutOf(game.family).window), Border::DialogNoCaption, parent)
     , m_game(game)
 {
     const ConstantsDialogLayout& l = layoutOf(game.family);

@@ -26,7 +26,7 @@ namespace {
 }
 
 LuckyNumberWindow::LuckyNumberWindow()
-    : ChildWindow(QString::fromLatin1(core::windows::Lucky), Border::FixedNoControlBox)
+    : ChildWindow(QString::fromLatin1(core::windows::Lucky), Border::DialogNoCaption)
 {
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(2175, 3675);

@@ -1,10 +1,14 @@
 #include "platform/ui/childwindow.h"
 
 #include "platform/ui/twips.h"
+#include "platform/ui/windowmanager.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 
 #include <algorithm>
 
@@ -24,6 +28,64 @@ namespace {
         return windows;
     }
 
+    // The narrow title bar of a tool window. A window inside the main window is always a sub-window to Qt, which
+    // draws every one of them with the full title bar; this style narrows the bar of the tool windows alone.
+    class ToolTitleStyle : public QProxyStyle {
+    public:
+        explicit ToolTitleStyle(QObject* owner) { setParent(owner); }
+
+        int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+        {
+            if (metric == PM_TitleBarHeight)
+                return kToolTitleHeight;
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+
+    private:
+        // A small caption's height at 96 dots per inch, against 18 for a full title bar.
+        static constexpr int kToolTitleHeight = 15;
+    };
+
+    // The thin raised edge of a fixed dialog border, drawn by the window itself where its frame has no title bar.
+    class DialogEdge : public QFrame {
+    public:
+        explicit DialogEdge(QWidget* window)
+            : QFrame(window)
+        {
+            setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+            // The window's background keeps its mouse moves (they clear the status line).
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            window->installEventFilter(this);
+            follow();
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == parent() && event->type() == QEvent::Resize)
+                follow();
+            return QFrame::eventFilter(watched, event);
+        }
+
+    private:
+        void follow()
+        {
+            setGeometry(parentWidget()->rect());
+            lower();
+        }
+    };
+
+}
+
+QWidget* firstInTabOrder(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
+            return w;
+    }
+    return nullptr;
 }
 
 ChildWindow::ChildWindow(const QString& name, Border border)
@@ -31,6 +93,8 @@ ChildWindow::ChildWindow(const QString& name, Border border)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (border == Border::DialogNoCaption)
+        new DialogEdge(this);
 }
 
 ChildWindow::~ChildWindow()
@@ -119,6 +183,7 @@ void ChildWindow::load()
     case Border::ToolWindow:
         flags |= Qt::WindowTitleHint | Qt::Tool;
         break;
+    case Border::DialogNoCaption:
     case Border::None:
         flags |= Qt::FramelessWindowHint;
         break;
@@ -126,8 +191,11 @@ void ChildWindow::load()
     m_subWindow = area()->addSubWindow(this, flags);
     m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_subWindow->installEventFilter(this);
-    if (m_border == Border::None) {
+    if (flags & Qt::FramelessWindowHint) {
         m_subWindow->setWindowFlags(flags);
+    }
+    if (m_border == Border::ToolWindow) {
+        m_subWindow->setStyle(new ToolTitleStyle(m_subWindow));
     }
     registry().push_back(this);
     applyGeometry();
@@ -145,7 +213,14 @@ void ChildWindow::showChild()
     m_subWindow->raise();
     if (area())
         area()->setActiveSubWindow(m_subWindow);
-    setFocus();
+    // Keys work at once: Enter or Space presses the focused button without a Tab first.
+    QWidget* chosen = focusWidget();
+    if (!chosen || chosen == this || !isAncestorOf(chosen))
+        chosen = firstInTabOrder(this);
+    if (chosen)
+        chosen->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus();
 }
 
 bool ChildWindow::closeWindow() { return m_subWindow ? m_subWindow->close() : close(); }
@@ -166,15 +241,59 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-DialogWindow::DialogWindow(const QString& name, bool controlBox, QWidget* parent)
+DialogWindow::DialogWindow(const QString& name, Border border, QWidget* parent)
     : QDialog(parent)
+    , m_border(border)
 {
     setObjectName(name);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (controlBox)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    switch (border) {
+    case Border::FixedDialog:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    case Border::FixedNoControlBox:
+        flags |= Qt::WindowTitleHint;
+        break;
+    case Border::ToolWindow:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case Border::DialogNoCaption:
+        flags |= Qt::FramelessWindowHint;
+        new DialogEdge(this);
+        break;
+    case Border::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    }
     setWindowFlags(flags);
     setModal(true);
+}
+
+void DialogWindow::setVisible(bool visible)
+{
+    const bool opening = visible && !isVisible();
+    if (opening && (m_border == Border::FixedNoControlBox || m_border == Border::ToolWindow)) {
+        winId();
+        refuseWindowButtons(this);
+    }
+    QDialog::setVisible(visible);
+    if (!opening)
+        return;
+    QWidget* chosen = focusWidget();
+    if (!chosen || chosen == this || !isAncestorOf(chosen)) {
+        if (QWidget* first = firstInTabOrder(this))
+            first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the Cancel button's key; a window that closes only through OK keeps it from closing the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_escapeCloses) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DialogWindow::setSizeTwips(double width, double height) { setFixedSize(sizeFromTwips(width, height)); }

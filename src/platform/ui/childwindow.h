@@ -12,17 +12,21 @@ class QMdiSubWindow;
 
 namespace platform {
 
+// How a window is framed; the windows inside the main window and the ones of their own choose alike.
+enum class WindowBorder {
+    FixedDialog, // title bar and close box, fixed size
+    FixedNoControlBox, // title bar without any button, fixed size
+    ToolWindow, // a tool window's narrow title bar without any button, fixed size
+    DialogNoCaption, // no title bar: a thin raised dialog edge, fixed size
+    None, // nothing around the window at all
+};
+
 // A window inside the main window. Its size (of the area inside its frame) and its position are given in
 // twips, and it closes for good: showing it again means making it anew, with its opening steps run again.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
-    enum class Border {
-        FixedDialog, // title bar and close box, fixed size
-        FixedNoControlBox, // title bar only, fixed size
-        ToolWindow, // narrow title bar, no close box, fixed size
-        None, // no title bar at all
-    };
+    using Border = WindowBorder;
 
     explicit ChildWindow(const QString& name, Border border = Border::FixedDialog);
     ~ChildWindow() override;
@@ -53,7 +57,8 @@ public:
     double leftTwips() const;
     double topTwips() const;
 
-    // Shows the window (in the main window on first show), brings it to the front and gives it the focus.
+    // Shows the window (in the main window on first show), brings it to the front and gives it the focus: to the
+    // control the window chose, else to the first control of its tab order.
     void showChild();
     // Creates the window's frame without showing it, so it can be filled and placed first.
     void load();
@@ -85,11 +90,20 @@ private:
     bool m_unloaded = false;
 };
 
-// A modal window of its own, outside the main window.
+// The first control of `window`'s tab order that can take the focus now, or null.
+QWidget* firstInTabOrder(QWidget* window);
+
+// A modal window of its own, outside the main window. Escape does nothing unless the window has a Cancel.
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogWindow(const QString& name, bool controlBox = false, QWidget* parent = nullptr);
+    using Border = WindowBorder;
+
+    explicit DialogWindow(const QString& name, Border border, QWidget* parent = nullptr);
+
+    // For a window with a Cancel (or Close) button: Escape closes it as that button does.
+    void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    void setVisible(bool visible) override;
 
     // Size inside the frame, in twips.
     void setSizeTwips(double width, double height);
@@ -97,6 +111,13 @@ public:
     void centreOnScreen();
     // Centres on the main window, or on the screen while there is none.
     void centreOnMainWindow();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Border m_border;
+    bool m_escapeCloses = false;
 };
 
 }

@@ -163,7 +163,14 @@ void PushButton::mouseReleaseEvent(QMouseEvent* event)
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
     m_userClick = true;
-    QPushButton::keyPressEvent(event);
+    // Enter presses the focused button as Space does; a button that is not a default button would let it pass.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+    } else {
+        QPushButton::keyPressEvent(event);
+    }
     m_userClick = false;
 }
 

@@ -17,11 +17,9 @@ namespace {
 }
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : DialogWindow(QStringLiteral("frmAbout"), false, parent)
+    : DialogWindow(QStringLiteral("frmAbout"), Border::DialogNoCaption, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setSizeTwips(3630, 4575);
-    addDialogBorder(this);
     platform::setHelpContext(this, HelpTopic::About);
 
     const QFont panels = windowFont(9.75, true);

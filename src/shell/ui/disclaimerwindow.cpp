@@ -32,7 +32,7 @@ namespace {
 }
 
 DisclaimerWindow::DisclaimerWindow(QWidget* parent)
-    : DialogWindow(QStringLiteral("frmSplash"), false, parent)
+    : DialogWindow(QStringLiteral("frmSplash"), Border::FixedNoControlBox, parent)
 {
     setWindowTitle(QStringLiteral("ATTENTION"));
     setSizeTwips(5790, 2355);

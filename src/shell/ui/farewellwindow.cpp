@@ -30,12 +30,10 @@ namespace {
 }
 
 FarewellWindow::FarewellWindow(QWidget* parent)
-    : DialogWindow(QStringLiteral("frmThanks"), false, parent)
+    : DialogWindow(QStringLiteral("frmThanks"), Border::DialogNoCaption, parent)
     , m_timer(new QTimer(this))
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setSizeTwips(3585, 2070);
-    addDialogBorder(this);
 
     const QFont font = windowFont(12, true);
     const struct {

@@ -28,9 +28,13 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+
+#include <chrono>
 
 using core::AppState;
 using core::appState;
@@ -46,6 +50,33 @@ namespace {
     QColor backColorOf(std::uint32_t stored)
     {
         return QColor(shell::redOf(stored), shell::greenOf(stored), shell::blueOf(stored));
+    }
+
+    // How often, and how far apart, the start-up looks for the window manager's frame around the main window.
+    constexpr int kFrameLooks = 40;
+    constexpr std::chrono::milliseconds kFrameLookApart { 50 };
+
+    // Fits the main window's frame, title bar and all, to the screen. A window manager frames the window a moment
+    // after it is shown, and only then is the frame's size known; without one there is no frame and the window,
+    // sized to the screen, already fits.
+    void fitFrameToScreen(QWidget* window, const QRect& screen, int looksLeft)
+    {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        const QSize frame = outer.size() - inner.size();
+        if (frame.width() > 0 || frame.height() > 0) {
+            window->resize(screen.size() - frame);
+            // A move places the frame, not the inside, at the screen's corner.
+            window->move(screen.topLeft());
+            return;
+        }
+        if (looksLeft <= 0)
+            return;
+        const QPointer<QWidget> alive(window);
+        QTimer::singleShot(kFrameLookApart, window, [alive, screen, looksLeft] {
+            if (alive && alive->isVisible())
+                fitFrameToScreen(alive, screen, looksLeft - 1);
+        });
     }
 
     // The odds windows, in the order the About command closes them.
@@ -242,12 +273,8 @@ void MDIVaravoreziv::MDIForm_Load()
     setBackColor(backColorOf(value));
 
     show();
-    // The frame, not only the inside of it, covers the screen.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() > 0 || frame.height() > 0) {
-        resize(whole.size() - frame);
-        move(whole.topLeft());
-    }
+    // The frame, not only the inside of it, covers the screen, so the caption is in view.
+    fitFrameToScreen(this, whole, kFrameLooks);
 
     shell::setLuckyNumberMode(false);
     shell::showWindow(QString::fromLatin1(core::windows::Welcome));

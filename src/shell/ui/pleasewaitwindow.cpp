@@ -14,12 +14,11 @@ using platform::windowFont;
 namespace shell {
 
 PleaseWaitWindow::PleaseWaitWindow()
-    : ChildWindow(QString::fromLatin1(core::windows::Calculate), Border::None)
+    : ChildWindow(QString::fromLatin1(core::windows::Calculate), Border::DialogNoCaption)
 {
     // The border lies around the inner area.
     constexpr double kBorder = 2 * platform::kTwipsPerPixel;
     setSizeTwips(3375 + 2 * kBorder, 435 + 2 * kBorder);
-    addDialogBorder(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, platform::kButtonFace);
     setPalette(grey);

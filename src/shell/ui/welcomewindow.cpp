@@ -24,11 +24,10 @@ namespace {
 }
 
 WelcomeWindow::WelcomeWindow()
-    : ChildWindow(QString::fromLatin1(core::windows::Welcome), Border::None)
+    : ChildWindow(QString::fromLatin1(core::windows::Welcome), Border::DialogNoCaption)
     , m_timer(new QTimer(this))
 {
     setSizeTwips(3315, 3075);
-    addDialogBorder(this);
     panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Tarvix Plenar!"), 660, 60, 1995, 495, windowFont(12, true));
     picture(this, QStringLiteral("Image1"), 1380, 600, 540);
     panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"), 240, 1260, 2835, 255,

@@ -5,7 +5,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -14,14 +13,6 @@ using platform::placeControl;
 using platform::toPixels;
 
 namespace shell {
-
-void addDialogBorder(QWidget* window)
-{
-    auto* edge = new QFrame(window);
-    edge->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    edge->setGeometry(window->rect());
-    edge->lower();
-}
 
 platform::Panel3D* panel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
     double width, double height, const QFont& font)

@@ -16,9 +16,6 @@ class PushButton;
 // are built from, placed in twips.
 namespace shell {
 
-// The raised edge of a window that has a border but no title bar.
-void addDialogBorder(QWidget* window);
-
 platform::Panel3D* panel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
     double width, double height, const QFont& font);
 

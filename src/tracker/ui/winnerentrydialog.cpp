@@ -51,9 +51,11 @@ namespace {
 }
 
 WinnerEntryDialog::WinnerEntryDialog(Family family, QWidget* parent)
-    : DialogWindow(QString::fromLatin1(tracker::trackerFamily(family)->entryDialog), false, parent)
+    : DialogWindow(QString::fromLatin1(tracker::trackerFamily(family)->entryDialog), Border::ToolWindow, parent)
     , m_family(family)
 {
+    // Escape is the Close button's key.
+    setEscapeCloses(true);
     using platform::placeControl;
     const EntryLayout& layout = layoutOf(family);
     const QString prefix = QString::fromLatin1(tracker::trackerFamily(family)->prefix);

@@ -3,6 +3,7 @@
 #include "platform/ui/hints.h"
 #include "support/ui/widgettest.h"
 
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QTest>
 
@@ -211,4 +212,37 @@ TEST_F(Controls, ChildWindowsAreKeptInOpeningOrder)
     platform::ChildWindow::setMdiArea(nullptr);
 }
 
+}
+
+// Enter and Space press the focused button as the user's own press; Enter with Ctrl or Shift, or held down, does
+// not.
+TEST_F(Controls, EnterPressesTheFocusedButton)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    } cases[] = {
+        { Qt::Key_Return, Qt::NoModifier, 1 },
+        { Qt::Key_Enter, Qt::KeypadModifier, 1 },
+        { Qt::Key_Space, Qt::NoModifier, 1 },
+        { Qt::Key_Return, Qt::ControlModifier, 0 },
+        { Qt::Key_Return, Qt::ShiftModifier, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        QWidget window;
+        auto* button = new platform::PushButton(QStringLiteral("cmdGo"), QStringLiteral("Go"), &window);
+        int clicks = 0;
+        bool pressedByUser = false;
+        QObject::connect(button, &QPushButton::clicked, [&] {
+            ++clicks;
+            pressedByUser = button->isPressed();
+        });
+        window.show();
+        button->setFocus();
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(pressedByUser, c.clicks == 1);
+    }
 }

@@ -1,0 +1,213 @@
+#include "../tracker/tempfolder.h"
+
+#include "app/wiring.h"
+#include "core/appstate.h"
+#include "core/gametable.h"
+#include "generators/ui/constantsdialog.h"
+#include "platform/ui/childwindow.h"
+#include "shell/programend.h"
+#include "shell/ui/aboutwindow.h"
+#include "shell/ui/disclaimerwindow.h"
+#include "shell/ui/farewellwindow.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/windowregistry.h"
+#include "support/ui/widgettest.h"
+#include "tracker/ui/winnerentrydialog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+using core::Family;
+
+namespace {
+
+// How a window's design frames it.
+enum class Frame {
+    Bare, // no border at all
+    NoTitleBar, // a thin fixed dialog border and no title bar: no caption and no control box
+    Caption, // a title bar without any button: caption, no control box
+    ToolCaption, // a tool window's narrow title bar without any button
+    CaptionAndClose, // a title bar with only the close box
+};
+
+constexpr Qt::WindowFlags kButtons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
+
+bool hasDialogEdge(const QWidget* window)
+{
+    for (const QFrame* frame : window->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (frame->frameShape() == QFrame::WinPanel && frame->geometry() == window->rect())
+            return true;
+    }
+    return false;
+}
+
+// `frameWidget` carries the flags (the sub-window of a child window, the dialog itself); `window` holds the
+// controls.
+void expectFrame(const QWidget* frameWidget, const QWidget* window, Frame frame)
+{
+    const Qt::WindowFlags flags = frameWidget->windowFlags();
+    // A window of its own says so to the window manager; inside the main window Qt draws the bar itself.
+    const bool tool = frameWidget->isWindow()
+        ? (flags & Qt::WindowType_Mask) == Qt::Tool
+        : frameWidget->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frameWidget)
+            < QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, nullptr);
+    switch (frame) {
+    case Frame::Bare:
+    case Frame::NoTitleBar:
+        EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+        EXPECT_EQ(hasDialogEdge(window), frame == Frame::NoTitleBar);
+        break;
+    case Frame::Caption:
+    case Frame::ToolCaption:
+        EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint); // only the hints given, none added by default
+        EXPECT_FALSE(flags & kButtons);
+        EXPECT_EQ(tool, frame == Frame::ToolCaption);
+        break;
+    case Frame::CaptionAndClose:
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        break;
+    }
+}
+
+class WindowDesign : public tracker_testing::InTempFolderOf<testing_support::WidgetTest> {
+protected:
+    void SetUp() override
+    {
+        InTempFolderOf::SetUp();
+        shell::setProgramEnd([] {});
+        registerSections();
+        main = std::make_unique<shell::MDIVaravoreziv>();
+        main->start();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        InTempFolderOf::TearDown();
+    }
+
+    std::unique_ptr<shell::MDIVaravoreziv> main;
+};
+
+TEST_F(WindowDesign, ChildWindowsAreFramedAsDesigned)
+{
+    core::appState().GameChoice = 27; // Pick 3
+    const struct {
+        const char* window;
+        Frame frame;
+    } cases[] = {
+        { "frmWelcome", Frame::NoTitleBar },
+        { "frmOpeningChoices", Frame::Bare },
+        { "frmLucky", Frame::NoTitleBar },
+        { "frmCalculate", Frame::NoTitleBar },
+        { "frmPick3", Frame::Caption },
+        { "frmPick4", Frame::CaptionAndClose },
+        { "frmPick3Analyzer", Frame::Caption },
+        { "frmPick3Multiple", Frame::ToolCaption },
+        { "frmPick3PrintStats", Frame::ToolCaption },
+        { "frmPick3High", Frame::ToolCaption },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->subWindow(), nullptr);
+        expectFrame(window->subWindow(), window, c.frame);
+    }
+}
+
+TEST_F(WindowDesign, WindowsOfTheirOwnAreFramedAsDesigned)
+{
+    const core::GameRow* pick3 = core::gameByCode(27);
+    ASSERT_NE(pick3, nullptr);
+    const struct {
+        const char* name;
+        std::unique_ptr<QWidget> window;
+        Frame frame;
+    } cases[] = {
+        { "constants", std::make_unique<generators::ConstantsDialog>(*pick3), Frame::NoTitleBar },
+        { "About", std::make_unique<shell::AboutWindow>(nullptr), Frame::NoTitleBar },
+        { "farewell", std::make_unique<shell::FarewellWindow>(nullptr), Frame::NoTitleBar },
+        { "disclaimer", std::make_unique<shell::DisclaimerWindow>(nullptr), Frame::Caption },
+        { "winner entry", std::make_unique<tracker::WinnerEntryDialog>(Family::Pick3), Frame::ToolCaption },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show(); // the edge follows the window's size once it is shown
+        expectFrame(c.window.get(), c.window.get(), c.frame);
+    }
+}
+
+// A window opened from the toolbar or a menu answers Enter and Space at once: the focus is on the first control of
+// its tab order (or the box the window asks for first).
+TEST_F(WindowDesign, EveryWindowOpensWithTheFocusOnItsFirstControl)
+{
+    core::appState().GameChoice = 27; // Pick 3
+    const struct {
+        const char* window;
+        const char* focused;
+    } children[] = {
+        { "frmOpeningChoices", "cmdOptChoiceRandom1" },
+        { "frmPick3", "cmd3dpick3Numbers" },
+        { "frmPick4", "cmd3dpick4Numbers" },
+        { "frmLucky", "cmdLuckyOK" },
+        { "frmPick3Analyzer", "cmdPick3NewEntry" },
+    };
+    for (const auto& c : children) {
+        SCOPED_TRACE(c.window);
+        platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->focusWidget(), nullptr);
+        EXPECT_EQ(window->focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    }
+
+    const core::GameRow* pick3 = core::gameByCode(27);
+    ASSERT_NE(pick3, nullptr);
+    const struct {
+        std::unique_ptr<QWidget> window;
+        const char* focused;
+    } dialogs[] = {
+        { std::make_unique<generators::ConstantsDialog>(*pick3), "mskPick3Constant(0)" },
+        { std::make_unique<shell::AboutWindow>(nullptr), "cmdAboutOK" },
+        { std::make_unique<shell::DisclaimerWindow>(nullptr), "cmd3dOK" },
+        { std::make_unique<tracker::WinnerEntryDialog>(Family::Pick3), "mskPick3Entry" },
+    };
+    for (const auto& c : dialogs) {
+        SCOPED_TRACE(c.focused);
+        c.window->show();
+        ASSERT_NE(c.window->focusWidget(), nullptr);
+        EXPECT_EQ(c.window->focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    }
+}
+
+// Escape is a Cancel button's key: the windows that close only through OK stay open, the entry dialog with its
+// Close button closes.
+TEST_F(WindowDesign, EscapeClosesOnlyAWindowWithACancel)
+{
+    const struct {
+        const char* name;
+        std::unique_ptr<QWidget> window;
+        bool closes;
+    } cases[] = {
+        { "About", std::make_unique<shell::AboutWindow>(nullptr), false },
+        { "disclaimer", std::make_unique<shell::DisclaimerWindow>(nullptr), false },
+        { "winner entry", std::make_unique<tracker::WinnerEntryDialog>(Family::Pick3), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        QTest::keyClick(c.window->focusWidget() ? c.window->focusWidget() : c.window.get(), Qt::Key_Escape);
+        EXPECT_EQ(c.window->isVisible(), !c.closes);
+    }
+}
+
+}
