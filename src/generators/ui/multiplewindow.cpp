@@ -85,8 +85,9 @@ QString MultipleSelectionWindow::text() const { return m_box->text(); }
 void MultipleSelectionWindow::place(bool right)
 {
     const QSizeF main = mainWindowSizeTwips();
-    const double top = (main.height() - heightTwips()) / 2;
-    moveTwips(right ? main.width() - widthTwips() - 300 : 100, top);
+    // By the size the user sees, frame and title bar included.
+    const double top = (main.height() - outerHeightTwips()) / 2;
+    moveTwips(right ? main.width() - outerWidthTwips() - 300 : 100, top);
 }
 
 void MultipleSelectionWindow::loaded() { place(false); }

@@ -100,7 +100,7 @@ TEST_F(DigitGenerator, MultipleSelectionsGoToTheirOwnWindow)
     EXPECT_EQ(mainButton(), QStringLiteral("Multiple Selections"));
     EXPECT_TRUE(multipleControlsShown());
     EXPECT_EQ(results()->leftTwips(), 105); // 100 twips, to the nearest pixel
-    EXPECT_NEAR(results()->topTwips(), (mainTwips().height() - 5115) / 2, 15);
+    EXPECT_NEAR(results()->topTwips(), (mainTwips().height() - results()->outerHeightTwips()) / 2, 15);
 
     click(QStringLiteral("frmPick3"), QStringLiteral("cmd3dpick3Numbers"));
     EXPECT_EQ(results()->windowTitle(), QStringLiteral("Random Selections"));

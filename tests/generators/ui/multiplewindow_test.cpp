@@ -27,14 +27,13 @@ TEST_F(MultipleWindows, PlaceThemselvesByTheirCaller)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.results);
         const QString results = QString::fromLatin1(c.results);
-        const double right = mainTwips().width() - c.width - 300;
         const struct {
             std::optional<generators::Invocation> wheeler; // none: the generator's results
-            double left;
+            bool right;
         } callers[] = {
-            { generators::Invocation::Click, c.rightWhenClicked ? right : 100 },
-            { generators::Invocation::Enter, 100 },
-            { std::nullopt, 100 },
+            { generators::Invocation::Click, c.rightWhenClicked },
+            { generators::Invocation::Enter, false },
+            { std::nullopt, false },
         };
         for (const auto& caller : callers) {
             auto* window = shell::loadWindowAs<MultipleSelectionWindow>(results);
@@ -44,8 +43,12 @@ TEST_F(MultipleWindows, PlaceThemselvesByTheirCaller)
             window->showChild();
             EXPECT_EQ(window->widthTwips(), c.width);
             EXPECT_EQ(window->heightTwips(), c.height);
-            EXPECT_NEAR(window->leftTwips(), caller.left, 8);
-            EXPECT_NEAR(window->topTwips(), (mainTwips().height() - c.height) / 2, 8);
+            // Placed by the outer size, frame and title bar included, which is larger than the inside.
+            const double outerWidth = window->outerWidthTwips();
+            const double outerHeight = window->outerHeightTwips();
+            EXPECT_GT(outerHeight, c.height);
+            EXPECT_NEAR(window->leftTwips(), caller.right ? mainTwips().width() - outerWidth - 300 : 100, 8);
+            EXPECT_NEAR(window->topTwips(), (mainTwips().height() - outerHeight) / 2, 8);
             window->closeWindow();
         }
     }
