@@ -41,10 +41,12 @@ namespace {
 
 QFont windowFont(double points, bool bold)
 {
-    // A face of normal width: the lists and reports were laid out in columns for the original's letter widths,
-    // which a narrow face would leave half empty.
+    // Faces whose letters are as wide as the original's: the regular face of normal width, since the lists and
+    // reports were laid out in columns that a narrow face would leave half empty; the bold face condensed, as
+    // the normal bold is a good deal wider than the original's bold and would cut off the captions sized for it.
+    // Both keep the line pitch at each size.
     QFont font;
-    font.setFamilies({ QStringLiteral("DejaVu Sans") });
+    font.setFamilies({ bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans") });
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
     for (const FontSize& size : kFontSizes) {

@@ -37,7 +37,9 @@ TEST_F(WindowFont, SubstituteHasTheOriginalsLinePitch)
     };
     for (const auto& c : cases) {
         const QFont font = platform::windowFont(c.points, c.bold);
-        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans")) << c.points;
+        EXPECT_EQ(QFontInfo(font).family(),
+            c.bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"))
+            << c.points;
         EXPECT_EQ(QFontInfo(font).bold(), c.bold) << c.points;
         EXPECT_DOUBLE_EQ(tenLines(font), 10.0 * c.pitch) << c.points << (c.bold ? " bold" : "");
         EXPECT_EQ(platform::linePitch(font), c.pitch) << c.points;
@@ -48,6 +50,7 @@ TEST_F(WindowFont, LettersAndColumnsAreAsWideAsTheOriginals)
 {
     const QFont font = platform::windowFont(8.25);
     EXPECT_NEAR(QFontMetricsF(font).averageCharWidth(), 6.0, 0.6);
+    EXPECT_NEAR(QFontMetricsF(platform::windowFont(8.25, true)).averageCharWidth(), 6.0, 0.6) << "bold";
     // Lists and reports line numbers up in columns of blanks laid out for 6-pixel digits and 3-pixel blanks.
     const QFontMetricsF columns(platform::columnFont(font));
     EXPECT_NEAR(columns.horizontalAdvance(QStringLiteral("0123456789")), 60.0, 1.0);

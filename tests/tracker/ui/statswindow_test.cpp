@@ -7,6 +7,7 @@
 #include "trackerfixture.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTextCursor>
 
 using core::appState;
@@ -180,6 +181,25 @@ TEST_F(Statistics, MatrixWindowsTakeTheirCaptionAndHeight)
         // The window keeps the designed margin under its box.
         EXPECT_EQ(stats->height(), platform::toPixels(c.boxHeight + 135)) << c.caption;
         EXPECT_EQ(stats->widthTwips(), 7515);
+        stats->closeWindow();
+    }
+}
+
+// Every sort option's caption shows whole beside its button: the captions of the era were sized for narrower
+// letters than today's faces.
+TEST_F(Statistics, SortCaptionsShowWhole)
+{
+    for (const int code : { core::Game::Pick3, core::Game::Pick4, core::Game::PowerBall, 17, 13 }) {
+        appState().GameChoice = static_cast<std::int16_t>(code);
+        const auto* names = tracker::trackerFamily(gameByCode(code)->family);
+        auto* stats = shell::loadWindow(QString::fromLatin1(names->statsWindow));
+        ASSERT_NE(stats, nullptr);
+        for (auto* option : stats->findChildren<platform::Option3D*>()) {
+            const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
+                + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+            EXPECT_LE(indicator + option->fontMetrics().horizontalAdvance(option->text()), option->width())
+                << stats->windowTitle().toStdString() << ": " << option->text().toStdString();
+        }
         stats->closeWindow();
     }
 }
