@@ -356,8 +356,13 @@ void GeneratorWindow::cmdConstants_Click()
     const GameRow* row = game();
     if (!row)
         return;
-    ConstantsDialog dialog(*row, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    // Assistive technology can still close this window while its dialog is open: the dialog is owned by the
+    // window and goes with it, and nothing here is touched once the window is gone.
+    const QPointer<GeneratorWindow> self(this);
+    const int result = platform::execOwned(new ConstantsDialog(*row, this));
+    if (!self)
+        return;
+    if (result == QDialog::Accepted) {
         m_constantsOn->setCaption(text(constantsOnCaption(*row)));
         m_constantsOn->show();
     } else {

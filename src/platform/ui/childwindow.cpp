@@ -3,6 +3,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/windowmanager.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -223,11 +224,25 @@ void ChildWindow::showChild()
         setFocus();
 }
 
-bool ChildWindow::closeWindow() { return m_subWindow ? m_subWindow->close() : close(); }
+bool ChildWindow::closeWindow()
+{
+    // The program's own request: it knows which windows its modal window still needs.
+    const bool before = m_closingByProgram;
+    m_closingByProgram = true;
+    const QPointer<ChildWindow> self(this);
+    const bool closed = m_subWindow ? m_subWindow->close() : close();
+    if (self)
+        self->m_closingByProgram = before;
+    return closed;
+}
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_subWindow && event->type() == QEvent::Close && !m_unloaded) {
+        if (!m_closingByProgram && blockedByModal(this)) {
+            event->ignore();
+            return true;
+        }
         if (!queryUnload()) {
             event->ignore();
             return true;
@@ -239,6 +254,29 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
         emit closed();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool blockedByModal(const QWidget* target)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !target)
+        return false;
+    // Windows made by the modal window itself (its message boxes, the help it opened) stay usable.
+    for (const QWidget* w = target; w; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    return true;
+}
+
+int execOwned(QDialog* dialog)
+{
+    const QPointer<QDialog> alive(dialog);
+    const int result = dialog->exec();
+    if (!alive)
+        return QDialog::Rejected;
+    delete alive.data();
+    return result;
 }
 
 DialogWindow::DialogWindow(const QString& name, Border border, QWidget* parent)

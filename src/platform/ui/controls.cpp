@@ -1,10 +1,12 @@
 #include "platform/ui/controls.h"
 
+#include "platform/ui/childwindow.h"
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -125,11 +127,24 @@ Check3D::Check3D(const QString& name, const QString& caption, QWidget* parent)
     connect(this, &QCheckBox::toggled, this, &Check3D::clicked3D);
 }
 
+// A click that got past an open modal window (assistive technology presses any box it sees) changes nothing.
+void Check3D::nextCheckState()
+{
+    if (!blockedByModal(this))
+        QCheckBox::nextCheckState();
+}
+
 Option3D::Option3D(const QString& name, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent)
 {
     setObjectName(name);
     connect(this, &QRadioButton::toggled, this, &Option3D::clicked3D);
+}
+
+void Option3D::nextCheckState()
+{
+    if (!blockedByModal(this))
+        QRadioButton::nextCheckState();
 }
 
 void Option3D::setValue(bool value)
@@ -157,13 +172,18 @@ PushButton::PushButton(const QString& name, const QString& caption, QWidget* par
 
 void PushButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The click may close the button's window, and a modal window it opens runs the event loop that deletes
+    // the window with its buttons.
+    const QPointer<PushButton> alive(this);
     m_userClick = true;
     QPushButton::mouseReleaseEvent(event);
-    m_userClick = false;
+    if (alive)
+        m_userClick = false;
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
+    const QPointer<PushButton> alive(this);
     m_userClick = true;
     // Enter presses the focused button as Space does; a button that is not a default button would let it pass.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -173,14 +193,29 @@ void PushButton::keyPressEvent(QKeyEvent* event)
     } else {
         QPushButton::keyPressEvent(event);
     }
-    m_userClick = false;
+    if (alive)
+        m_userClick = false;
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent* event)
 {
+    const QPointer<PushButton> alive(this);
     m_userClick = true;
     QPushButton::keyReleaseEvent(event);
-    m_userClick = false;
+    if (alive)
+        m_userClick = false;
+}
+
+void PushButton::timerEvent(QTimerEvent* event)
+{
+    // A press from assistive technology ends here, in the button's own timer; one that got past an open modal
+    // window lets the button come up again without a click.
+    if (blockedByModal(this)) {
+        const QSignalBlocker quiet(this);
+        QPushButton::timerEvent(event);
+        return;
+    }
+    QPushButton::timerEvent(event);
 }
 
 namespace {

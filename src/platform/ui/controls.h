@@ -60,6 +60,9 @@ public:
 
 signals:
     void clicked3D(bool value);
+
+protected:
+    void nextCheckState() override;
 };
 
 // An option button whose click passes its new value. Unlike a plain radio button it can also be cleared by
@@ -74,6 +77,9 @@ public:
 
 signals:
     void clicked3D(bool value);
+
+protected:
+    void nextCheckState() override;
 };
 
 // A push button that knows whether its click is being handled because the user pressed it (mouse or
@@ -89,6 +95,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     bool m_userClick = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/widgetservices.h"
 
+#include "platform/ui/childwindow.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -8,34 +10,35 @@ namespace platform {
 
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgStyle style)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setText(prompt);
+    // Owned by the window it stands over, which may be closed while the box is open; the box then goes with it.
+    auto* box = new QMessageBox(QApplication::activeWindow());
+    box->setWindowTitle(title);
+    box->setText(prompt);
     switch (style) {
     case MsgStyle::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case MsgStyle::Information:
-        box.setIcon(QMessageBox::Information);
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setIcon(QMessageBox::Information);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case MsgStyle::Plain:
-        box.setIcon(QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setIcon(QMessageBox::NoIcon);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case MsgStyle::YesNoQuestion:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
         break;
     case MsgStyle::YesNoExclamation:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::No);
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::No);
         break;
     }
-    switch (box.exec()) {
+    switch (execOwned(box)) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;
     case QMessageBox::No:

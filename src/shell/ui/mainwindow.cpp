@@ -307,8 +307,7 @@ void MDIVaravoreziv::closeEvent(QCloseEvent* event)
 void MDIVaravoreziv::MDIForm_Unload()
 {
     platform::services().help->quit();
-    shell::FarewellWindow thanks(this);
-    thanks.exec();
+    platform::execOwned(new shell::FarewellWindow(this));
 }
 
 bool MDIVaravoreziv::event(QEvent* event)
@@ -422,11 +421,7 @@ void MDIVaravoreziv::mnuHelpContents_Click() { platform::services().help->showCo
 
 void MDIVaravoreziv::mnuHelpIndex_Click() { platform::services().help->showIndex(); }
 
-void MDIVaravoreziv::mnuHelpDisclaimer_Click()
-{
-    shell::DisclaimerWindow disclaimer(this);
-    disclaimer.exec();
-}
+void MDIVaravoreziv::mnuHelpDisclaimer_Click() { platform::execOwned(new shell::DisclaimerWindow(this)); }
 
 void MDIVaravoreziv::mnuHelpAbout_Click()
 {
@@ -434,8 +429,7 @@ void MDIVaravoreziv::mnuHelpAbout_Click()
         if (platform::ChildWindow* odds = shell::findWindow(QString::fromLatin1(familyWindows(family).odds)))
             odds->closeWindow();
     }
-    shell::AboutWindow about(this);
-    about.exec();
+    platform::execOwned(new shell::AboutWindow(this));
 }
 
 void MDIVaravoreziv::tlbTarvix_ButtonClick(QAction* button)

@@ -131,12 +131,12 @@ void WinnerEntryDialog::showEvent(QShowEvent* event)
 void WinnerEntryDialog::run(Family family)
 {
     QMdiArea* area = platform::ChildWindow::mdiArea();
-    WinnerEntryDialog dialog(family, area ? area->window() : nullptr);
+    auto* dialog = new WinnerEntryDialog(family, area ? area->window() : nullptr);
     if (hasMatrices(family)) {
         if (const GameRow* row = tracker::currentRow(family))
-            dialog.setWindowTitle(QStringLiteral("%1 Winner Add/Remove").arg(QString::fromLatin1(row->name)));
+            dialog->setWindowTitle(QStringLiteral("%1 Winner Add/Remove").arg(QString::fromLatin1(row->name)));
     }
-    dialog.exec();
+    platform::execOwned(dialog);
 }
 
 void WinnerEntryDialog::redrawList(const std::string* newEntry)
