@@ -37,8 +37,8 @@ TEST_F(WindowFont, SubstituteHasTheOriginalsLinePitch)
     };
     for (const auto& c : cases) {
         const QFont font = platform::windowFont(c.points, c.bold);
-        EXPECT_EQ(QFontInfo(font).family(),
-            c.bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"))
+        EXPECT_EQ(
+            QFontInfo(font).family(), c.bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"))
             << c.points;
         EXPECT_EQ(QFontInfo(font).bold(), c.bold) << c.points;
         EXPECT_DOUBLE_EQ(tenLines(font), 10.0 * c.pitch) << c.points << (c.bold ? " bold" : "");
