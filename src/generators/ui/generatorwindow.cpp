@@ -5,8 +5,8 @@
 #include "generators/selections.h"
 #include "generators/ui/constantsdialog.h"
 #include "generators/ui/generatorlayout.h"
-#include "generators/ui/kenowindow.h"
-#include "generators/ui/multiplewindow.h"
+#include "generators/ui/kenogeneratorwindow.h"
+#include "generators/ui/multipleselectionwindow.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"

@@ -3,8 +3,8 @@
 #include "core/families.h"
 
 #include "generators/ui/generatorwindow.h"
-#include "generators/ui/luckywindow.h"
-#include "generators/ui/multiplewindow.h"
+#include "generators/ui/luckynumberwindow.h"
+#include "generators/ui/multipleselectionwindow.h"
 
 #include "shell/ui/windowregistry.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/appstate.h"
 #include "core/gametable.h"
-#include "generators/ui/multiplewindow.h"
+#include "generators/ui/multipleselectionwindow.h"
 
 using core::appState;
 using core::gameByCode;

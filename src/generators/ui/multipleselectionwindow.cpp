@@ -1,4 +1,4 @@
-#include "generators/ui/multiplewindow.h"
+#include "generators/ui/multipleselectionwindow.h"
 
 #include "core/families.h"
 

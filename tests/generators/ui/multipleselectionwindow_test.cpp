@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "generators/ui/multiplewindow.h"
+#include "generators/ui/multipleselectionwindow.h"
 
 #include <optional>
 

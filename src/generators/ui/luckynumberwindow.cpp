@@ -1,4 +1,4 @@
-#include "generators/ui/luckywindow.h"
+#include "generators/ui/luckynumberwindow.h"
 
 #include "core/families.h"
 

@@ -1,4 +1,4 @@
-#include "generators/ui/kenowindow.h"
+#include "generators/ui/kenogeneratorwindow.h"
 
 #include "generators/ui/generatorlayout.h"
 
