@@ -3,14 +3,19 @@
 #include "platform/ui/childwindow.h"
 #include "platform/ui/twips.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -39,6 +44,89 @@ namespace {
         return nullptr;
     }
 
+}
+
+namespace {
+
+    // The room a control has for its one-line caption, beside its box or inside its frame.
+    int captionRoom(const QWidget* control)
+    {
+        const QStyle* style = control->style();
+        if (qobject_cast<const QCheckBox*>(control)) {
+            return control->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control)
+                - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
+        }
+        if (qobject_cast<const QRadioButton*>(control)) {
+            return control->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control)
+                - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control);
+        }
+        if (qobject_cast<const QPushButton*>(control)) {
+            return control->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control)
+                - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            return label->contentsRect().width() - 2 * std::max(label->margin(), 0);
+        return control->width();
+    }
+
+    QString captionOf(const QWidget* control)
+    {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            return QString(button->text()).remove(QLatin1Char('&'));
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            return label->wordWrap() ? QString() : label->text();
+        return {};
+    }
+
+    // Keeps a control's caption fitted as its size and font change.
+    class CaptionFitter final : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::Polish:
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+                fitCaption(static_cast<QWidget*>(watched));
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    };
+
+    void keepCaptionFitted(QWidget* control)
+    {
+        control->installEventFilter(new CaptionFitter(control));
+        fitCaption(control);
+    }
+
+}
+
+void fitCaption(QWidget* control)
+{
+    // The captions were laid out for the original's letters, which are narrower than any face with its line
+    // pitch: a caption that would be cut off takes its letters closer together, never more than it needs.
+    const QString caption = captionOf(control);
+    if (caption.isEmpty() || caption.contains(QLatin1Char('\n')) || control->width() <= 0)
+        return;
+    QFont font = control->font();
+    const int room = captionRoom(control);
+    qreal spacing = 0;
+    for (; spacing > kTightestSpacing; spacing -= 0.25) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+            break;
+    }
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    if (control->font().letterSpacing() != font.letterSpacing()
+        || control->font().letterSpacingType() != font.letterSpacingType())
+        control->setFont(font);
 }
 
 QFont windowFont(double points, bool bold)
@@ -94,6 +182,7 @@ Panel3D::Panel3D(const QString& name, const QString& caption, QWidget* parent)
 {
     setObjectName(name);
     setText(caption);
+    keepCaptionFitted(this);
 }
 
 Frame3D::Frame3D(const QString& name, const QString& caption, QWidget* parent)
@@ -124,6 +213,7 @@ Check3D::Check3D(const QString& name, const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent)
 {
     setObjectName(name);
+    keepCaptionFitted(this);
     connect(this, &QCheckBox::toggled, this, &Check3D::clicked3D);
 }
 
@@ -138,6 +228,7 @@ Option3D::Option3D(const QString& name, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent)
 {
     setObjectName(name);
+    keepCaptionFitted(this);
     connect(this, &QRadioButton::toggled, this, &Option3D::clicked3D);
 }
 
@@ -166,6 +257,7 @@ PushButton::PushButton(const QString& name, const QString& caption, QWidget* par
     : QPushButton(caption, parent)
 {
     setObjectName(name);
+    keepCaptionFitted(this);
     // Enter belongs to the entry boxes that ask for it, never to a default button as well.
     setAutoDefault(false);
 }

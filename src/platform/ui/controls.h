@@ -19,6 +19,10 @@ namespace platform {
 // The program's sans-serif window font at a point size ("MS Sans Serif 8.25 bold" is windowFont(8.25, true)):
 // a packaged face at the pixel size whose line pitch and letter widths are the original's at 96 dots per inch.
 QFont windowFont(double points, bool bold = false);
+// Brings a one-line caption of a panel, check box, option button or push button inside its control by taking
+// its letters closer together, as far as kTightestSpacing; the controls of this file keep theirs fitted.
+inline constexpr qreal kTightestSpacing = -1.5;
+void fitCaption(QWidget* control);
 // The distance in pixels between the lines of a list or report in that font: 13, 16 and 20 for the window
 // font at 8.25, 9.75 and 12 points.
 int linePitch(const QFont& font);
@@ -37,7 +41,11 @@ public:
     Panel3D(const QString& name, const QString& caption, QWidget* parent);
 
     QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    void setCaption(const QString& caption)
+    {
+        setText(caption);
+        fitCaption(this);
+    }
 };
 
 class Frame3D : public QGroupBox {

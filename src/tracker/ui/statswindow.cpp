@@ -128,8 +128,6 @@ StatsWindow::StatsWindow(Family family)
     for (const SortOption& option : layout.options) {
         auto* button = new platform::Option3D(nameOf(option.name), nameOf(option.caption), frame);
         placeControl(button, button->objectName(), 120, top, layout.frameWidth - 180, 255);
-        // The captions were sized for the original's narrower letters, as the report's columns were.
-        button->setFont(platform::columnFont(button->font()));
         button->setFocusPolicy(Qt::NoFocus);
         platform::setHelpContext(button, HelpTopic::Statistics);
         platform::setHint(button, nameOf(option.hint));

@@ -246,3 +246,48 @@ TEST_F(Controls, EnterPressesTheFocusedButton)
         EXPECT_EQ(pressedByUser, c.clicks == 1);
     }
 }
+
+namespace {
+
+// The captions were laid out for narrower letters than today's faces: one that would be cut off takes its
+// letters closer together, and one that fits keeps its face as it is.
+TEST_F(Controls, CaptionsTightenOnlyAsMuchAsTheyMust)
+{
+    QWidget window;
+    window.setFont(platform::windowFont(8.25, true));
+    const QString longCaption = QStringLiteral("Multiple Selections");
+    const struct {
+        const char* name;
+        QWidget* control;
+        bool tightened;
+    } cases[] = {
+        { "check box, narrow", new platform::Check3D(QStringLiteral("a"), longCaption, &window), true },
+        { "check box, wide", new platform::Check3D(QStringLiteral("b"), longCaption, &window), false },
+        { "option, narrow", new platform::Option3D(QStringLiteral("c"), longCaption, &window), true },
+        { "button, narrow", new platform::PushButton(QStringLiteral("d"), longCaption, &window), true },
+        { "panel, narrow", new platform::Panel3D(QStringLiteral("e"), longCaption, &window), true },
+        { "panel, wide", new platform::Panel3D(QStringLiteral("f"), QStringLiteral("OK"), &window), false },
+    };
+    const int natural = QFontMetrics(window.font()).horizontalAdvance(longCaption);
+    for (const auto& c : cases) {
+        const bool wide = std::string(c.name).find("wide") != std::string::npos;
+        c.control->resize(wide ? natural + 60 : natural, 20);
+    }
+    window.show();
+    for (const auto& c : cases) {
+        const QFont font = c.control->font();
+        if (c.tightened) {
+            EXPECT_LT(font.letterSpacing(), 0) << c.name;
+            EXPECT_GE(font.letterSpacing(), platform::kTightestSpacing) << c.name;
+        } else {
+            EXPECT_EQ(font.letterSpacing(), 0) << c.name;
+        }
+    }
+
+    // A caption set later fits as well.
+    auto* panel = static_cast<platform::Panel3D*>(cases[5].control);
+    panel->setCaption(longCaption + longCaption);
+    EXPECT_LT(panel->font().letterSpacing(), 0);
+}
+
+}
