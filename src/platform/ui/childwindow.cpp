@@ -169,26 +169,33 @@ void ChildWindow::applyGeometry()
         m_subWindow->move(m_position);
 }
 
+namespace {
+
+    // The title bar and buttons a border has, on a window inside the main window and on a dialog alike.
+    Qt::WindowFlags frameHints(WindowBorder border)
+    {
+        switch (border) {
+        case WindowBorder::FixedDialog:
+            return Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        case WindowBorder::FixedNoControlBox:
+        case WindowBorder::ToolWindow:
+            return Qt::WindowTitleHint;
+        case WindowBorder::DialogNoCaption:
+        case WindowBorder::None:
+            break;
+        }
+        return Qt::FramelessWindowHint;
+    }
+
+}
+
 void ChildWindow::load()
 {
     if (m_subWindow || !area())
         return;
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
-    switch (m_border) {
-    case Border::FixedDialog:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        break;
-    case Border::FixedNoControlBox:
-        flags |= Qt::WindowTitleHint;
-        break;
-    case Border::ToolWindow:
-        flags |= Qt::WindowTitleHint | Qt::Tool;
-        break;
-    case Border::DialogNoCaption:
-    case Border::None:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    }
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | frameHints(m_border);
+    if (m_border == Border::ToolWindow)
+        flags |= Qt::Tool;
     m_subWindow = area()->addSubWindow(this, flags);
     m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_subWindow->installEventFilter(this);
@@ -284,26 +291,10 @@ DialogWindow::DialogWindow(const QString& name, Border border, QWidget* parent)
     , m_border(border)
 {
     setObjectName(name);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    switch (border) {
-    case Border::FixedDialog:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        break;
-    case Border::FixedNoControlBox:
-        flags |= Qt::WindowTitleHint;
-        break;
-    case Border::ToolWindow:
-        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        break;
-    case Border::DialogNoCaption:
-        flags |= Qt::FramelessWindowHint;
+    setWindowFlags(
+        (border == Border::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | frameHints(border));
+    if (border == Border::DialogNoCaption)
         new DialogEdge(this);
-        break;
-    case Border::None:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    }
-    setWindowFlags(flags);
     setModal(true);
 }
 
