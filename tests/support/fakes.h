@@ -39,15 +39,8 @@ public:
     int beeps = 0;
 };
 
-class FakeClipboard final : public platform::Clipboard {
-public:
-    void clear() override { m_text.clear(); }
-    void setText(const QString& text) override { m_text = text; }
-    QString text() const override { return m_text; }
-
-private:
-    QString m_text;
-};
+// The program's own clipboard is all a test needs: what was put on it can be read back.
+using FakeClipboard = platform::MemoryClipboard;
 
 class FakeSettings final : public platform::SettingsStore {
 public:
