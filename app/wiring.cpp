@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "custom/ui/registration.h"
 #include "generators/ui/registration.h"
 #include "tracker/ui/registration.h"
 
@@ -7,4 +8,5 @@ void registerSections()
 {
     generators::registerWindows();
     tracker::registerWindows();
+    custom::registerWindows();
 }

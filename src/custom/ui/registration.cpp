@@ -1,0 +1,9 @@
+#include "custom/ui/registration.h"
+
+#include "shell/ui/windowregistry.h"
+
+namespace custom {
+
+void registerWindows() { }
+
+}
