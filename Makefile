@@ -1,6 +1,6 @@
 # Set-up, build, run and test in one place; see README.md.
 PACKAGES := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            pkg-config libxcb1-dev fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-14-dev clang-tidy clang-format
+            pkg-config fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-14-dev clang-tidy clang-format
 BUILD    := build
 ASAN     := build-asan
 BENCH    := build-bench

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QTest>
@@ -47,6 +48,25 @@ bool hasDialogEdge(const QWidget* window)
     return false;
 }
 
+// A window of its own with a caption and no buttons gets no frame from the window manager, which would add a close
+// button whatever the window asks; it draws the edge and the bar itself, with every control below the bar.
+void expectOwnCaption(const QWidget* window, bool tool)
+{
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(hasDialogEdge(window));
+    const auto* caption = window->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), window->windowTitle());
+    EXPECT_FALSE(caption->text().isEmpty());
+    EXPECT_EQ(caption->height(), tool ? 15 : 18);
+    for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* frame = qobject_cast<const QFrame*>(control);
+        if (control == caption || (frame && frame->geometry() == window->rect()))
+            continue;
+        EXPECT_GE(control->y(), caption->geometry().bottom()) << control->objectName().toStdString();
+    }
+}
+
 // `frameWidget` carries the flags (the sub-window of a child window, the dialog itself); `window` holds the
 // controls.
 void expectFrame(const QWidget* frameWidget, const QWidget* window, Frame frame)
@@ -65,6 +85,12 @@ void expectFrame(const QWidget* frameWidget, const QWidget* window, Frame frame)
         break;
     case Frame::Caption:
     case Frame::ToolCaption:
+        if (frameWidget->isWindow()) {
+            expectOwnCaption(window, frame == Frame::ToolCaption);
+            EXPECT_FALSE(flags & kButtons);
+            EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, frame == Frame::ToolCaption);
+            break;
+        }
         EXPECT_FALSE(flags & Qt::FramelessWindowHint);
         EXPECT_TRUE(flags & Qt::WindowTitleHint);
         EXPECT_TRUE(flags & Qt::CustomizeWindowHint); // only the hints given, none added by default

@@ -1,21 +1,31 @@
 #include "platform/ui/childwindow.h"
 
+#include "platform/ui/controls.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/twips.h"
-#include "platform/ui/windowmanager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QProxyStyle>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace platform {
 
 namespace {
+
+    // Title bar heights at 96 dots per inch: a full caption, and a tool window's small one.
+    constexpr int kTitleHeight = 18;
+    constexpr int kToolTitleHeight = 15;
+    // The raised edge of a fixed dialog border.
+    constexpr int kEdge = 2;
 
     QPointer<QMdiArea>& area()
     {
@@ -43,8 +53,6 @@ namespace {
         }
 
     private:
-        // A small caption's height at 96 dots per inch, against 18 for a full title bar.
-        static constexpr int kToolTitleHeight = 15;
     };
 
     // The thin raised edge of a fixed dialog border, drawn by the window itself where its frame has no title bar.
@@ -75,6 +83,93 @@ namespace {
             lower();
         }
     };
+
+    // The title bar of a window of its own whose design has a caption but no button on it. Window managers draw
+    // a close button on every title bar they make (openbox whatever the window asks of it), so such a window
+    // has no frame from the window manager and carries this bar instead: its caption, the era's caption
+    // colours, and a drag that moves the window.
+    class CaptionBar : public QLabel {
+    public:
+        CaptionBar(QWidget* window, int height)
+            : QLabel(window)
+        {
+            setObjectName(QStringLiteral("caption"));
+            setFont(windowFont(8.25, true));
+            setIndent(3);
+            setAutoFillBackground(true);
+            setText(window->windowTitle());
+            setFixedHeight(height);
+            window->installEventFilter(this);
+            follow();
+            colour();
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == parent()) {
+                switch (event->type()) {
+                case QEvent::WindowTitleChange:
+                    setText(parentWidget()->windowTitle());
+                    fitCaption(this);
+                    break;
+                case QEvent::ActivationChange:
+                    colour();
+                    break;
+                case QEvent::Resize:
+                    follow();
+                    break;
+                default:
+                    break;
+                }
+            }
+            return QLabel::eventFilter(watched, event);
+        }
+
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            if (event->button() != Qt::LeftButton)
+                return;
+            QWindow* handle = window()->windowHandle();
+            // The window manager moves the window where it can; elsewhere the bar follows the mouse itself.
+            m_grab
+                = handle && handle->startSystemMove() ? QPoint() : event->globalPosition().toPoint() - window()->pos();
+            m_dragging = !m_grab.isNull();
+        }
+
+        void mouseMoveEvent(QMouseEvent* event) override
+        {
+            if (m_dragging)
+                window()->move(event->globalPosition().toPoint() - m_grab);
+        }
+
+        void mouseReleaseEvent(QMouseEvent*) override { m_dragging = false; }
+
+    private:
+        void follow()
+        {
+            setGeometry(kEdge, kEdge, parentWidget()->width() - 2 * kEdge, height());
+            fitCaption(this);
+        }
+
+        void colour()
+        {
+            // Active: white on navy; inactive: light grey on dark grey, as the era's default scheme has them.
+            const bool active = parentWidget()->isActiveWindow();
+            QPalette colours = palette();
+            colours.setColor(QPalette::Window, active ? QColor(0x00, 0x00, 0x80) : kButtonShadow);
+            colours.setColor(QPalette::WindowText, active ? QColor(Qt::white) : kButtonFace);
+            setPalette(colours);
+        }
+
+        QPoint m_grab;
+        bool m_dragging = false;
+    };
+
+    bool drawsOwnCaption(WindowBorder border)
+    {
+        return border == WindowBorder::FixedNoControlBox || border == WindowBorder::ToolWindow;
+    }
 
 }
 
@@ -291,20 +386,38 @@ DialogWindow::DialogWindow(const QString& name, Border border, QWidget* parent)
     , m_border(border)
 {
     setObjectName(name);
-    setWindowFlags(
-        (border == Border::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | frameHints(border));
-    if (border == Border::DialogNoCaption)
+    if (drawsOwnCaption(border)) {
+        setWindowFlags((border == Border::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::FramelessWindowHint);
         new DialogEdge(this);
+        m_caption = new CaptionBar(this, border == Border::ToolWindow ? kToolTitleHeight : kTitleHeight);
+    } else {
+        setWindowFlags(
+            (border == Border::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | frameHints(border));
+        if (border == Border::DialogNoCaption)
+            new DialogEdge(this);
+    }
     setModal(true);
+}
+
+int DialogWindow::captionSpace() const { return m_caption ? m_caption->height() + kEdge : 0; }
+
+void DialogWindow::makeRoomForCaption()
+{
+    // The controls were placed by their twips from the top of the window's inside; that inside now starts
+    // under the bar.
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && control != m_caption && !control->isWindow() && !dynamic_cast<DialogEdge*>(control))
+            control->move(control->pos() + QPoint(0, captionSpace()));
+    }
+    m_roomMade = true;
 }
 
 void DialogWindow::setVisible(bool visible)
 {
     const bool opening = visible && !isVisible();
-    if (opening && (m_border == Border::FixedNoControlBox || m_border == Border::ToolWindow)) {
-        winId();
-        refuseWindowButtons(this);
-    }
+    if (opening && m_caption && !m_roomMade)
+        makeRoomForCaption();
     QDialog::setVisible(visible);
     if (!opening)
         return;
@@ -325,7 +438,10 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void DialogWindow::setSizeTwips(double width, double height) { setFixedSize(sizeFromTwips(width, height)); }
+void DialogWindow::setSizeTwips(double width, double height)
+{
+    setFixedSize(sizeFromTwips(width, height) + QSize(0, captionSpace()));
+}
 
 void DialogWindow::centreOnMainWindow()
 {

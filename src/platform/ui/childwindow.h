@@ -116,8 +116,11 @@ public:
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
     void setVisible(bool visible) override;
 
-    // Size inside the frame, in twips.
+    // Size inside the frame, in twips. A window that draws its own title bar grows by the bar.
     void setSizeTwips(double width, double height);
+    // The height of the title bar the window draws itself (a caption without buttons), 0 for the others: the
+    // controls sit that much lower than their twips say once the window is shown.
+    int captionSpace() const;
     // Centres on the screen.
     void centreOnScreen();
     // Centres on the main window, or on the screen while there is none.
@@ -127,8 +130,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void makeRoomForCaption();
+
     Border m_border;
     bool m_escapeCloses = false;
+    QWidget* m_caption = nullptr;
+    bool m_roomMade = false;
 };
 
 }
