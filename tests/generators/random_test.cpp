@@ -4,6 +4,7 @@
 #include "support/apptest.h"
 
 #include <array>
+#include <cmath>
 #include <set>
 
 using core::appState;
@@ -44,6 +45,32 @@ TEST_F(RandomNumbers, RoundToTheNearestWithHalvesToEven)
         const int value = d.lower == 0 ? RandomNumber(d.upper) : RandomInRange(d.lower, d.upper);
         EXPECT_EQ(value, d.expected) << d.lower << ".." << d.upper << " r=" << d.r;
     }
+}
+
+TEST_F(RandomNumbers, RangeDrawsStayInsideEveryRangeOfTheCustomGame)
+{
+    // The lowest and highest draws the source can give, and the half that rounds to even.
+    const float largest = std::nextafter(1.0f, 0.0f);
+    const std::array<float, 3> draws { 0.0f, 0.5f, largest };
+    auto* random = testing_support::installScriptedRandom();
+    int outside = 0;
+    for (int lower = 0; lower <= 999; ++lower) {
+        for (int upper = lower; upper <= 999; ++upper) {
+            for (float r : draws) {
+                random->script({ r });
+                const int value = RandomInRange(lower, upper);
+                if (value < lower || value > upper)
+                    ++outside;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+
+    // Both ends of the widest range come up.
+    random->script({ 0.0f, largest, 0.5f });
+    EXPECT_EQ(RandomInRange(0, 999), 0);
+    EXPECT_EQ(RandomInRange(0, 999), 999);
+    EXPECT_EQ(RandomInRange(0, 999), 500); // 499.5 to the even neighbour
 }
 
 TEST_F(RandomNumbers, EveryDrawReseedsFromTheClockOrTheLuckyNumber)
