@@ -194,17 +194,17 @@ std::string formatDigits(std::string_view digits, std::string_view pattern)
 
 std::string shortDate(const QDateTime& when) { return when.date().toString(QStringLiteral("MM/dd/yy")).toStdString(); }
 
-std::string timeText(const QDateTime& when)
+std::string timeText(const QDateTime& when, const QLocale& locale)
 {
     // The locale's long time format names the time zone in Qt 6; the time text never did.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString format = locale.timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
     return when.time().toString(format.trimmed()).toStdString();
 }
 
-std::string systemDate(const QDateTime& when)
+std::string systemDate(const QDateTime& when, const QLocale& locale)
 {
-    return QLocale::system().toString(when.date(), QLocale::ShortFormat).toStdString();
+    return locale.toString(when.date(), QLocale::ShortFormat).toStdString();
 }
 
 std::string dateTimeText(const QDateTime& when) { return systemDate(when) + ' ' + timeText(when); }

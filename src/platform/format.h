@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <string>
 #include <string_view>
@@ -30,12 +31,12 @@ std::string formatDigits(std::string_view digits, std::string_view pattern);
 
 // "mm/dd/yy".
 std::string shortDate(const QDateTime& when);
-// The system's time text (hours, minutes and seconds in the user's locale).
-std::string timeText(const QDateTime& when);
+// The system's time text (hours, minutes and seconds in the user's locale; a test names its locale).
+std::string timeText(const QDateTime& when, const QLocale& locale = QLocale::system());
 // The system's short date followed by its time text, as file dates are shown.
 std::string dateTimeText(const QDateTime& when);
 // The system's short date alone.
-std::string systemDate(const QDateTime& when);
+std::string systemDate(const QDateTime& when, const QLocale& locale = QLocale::system());
 
 // The decimal text a float stands for, as the program writes plain numbers ("123456", "1.5").
 std::string plainNumber(float value);
