@@ -3,6 +3,8 @@
 #include "platform/ui/childwindow.h"
 #include "platform/ui/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -209,9 +211,76 @@ void Frame3D::paintEvent(QPaintEvent*)
     painter.drawText(caption, Qt::AlignCenter, title());
 }
 
+namespace {
+
+    // What assistive technology sees of a check or option box. Qt's own description toggles the box without a
+    // click, past any open modal window and past nextCheckState(); this one clicks, so the box's guard against
+    // input that bypasses a modal window holds for it too.
+    class BoxAccessible : public QAccessibleWidget {
+    public:
+        BoxAccessible(QAbstractButton* box, QAccessible::Role role)
+            : QAccessibleWidget(box, role)
+        {
+        }
+
+        QString text(QAccessible::Text kind) const override
+        {
+            if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+                return box()->text().remove(QLatin1Char('&'));
+            return QAccessibleWidget::text(kind);
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State st = QAccessibleWidget::state();
+            st.checkable = true;
+            st.checked = box()->isChecked();
+            return st;
+        }
+
+        QStringList actionNames() const override
+        {
+            return QStringList { toggleAction() } + QAccessibleWidget::actionNames();
+        }
+
+        void doAction(const QString& action) override
+        {
+            if (action != toggleAction() && action != pressAction()) {
+                QAccessibleWidget::doAction(action);
+                return;
+            }
+            if (box()->isEnabled())
+                box()->click();
+        }
+
+    private:
+        QAbstractButton* box() const { return static_cast<QAbstractButton*>(widget()); }
+    };
+
+    QAccessibleInterface* boxAccessible(const QString& className, QObject* object)
+    {
+        if (className == QLatin1String("platform::Check3D"))
+            return new BoxAccessible(static_cast<QAbstractButton*>(object), QAccessible::CheckBox);
+        if (className == QLatin1String("platform::Option3D"))
+            return new BoxAccessible(static_cast<QAbstractButton*>(object), QAccessible::RadioButton);
+        return nullptr;
+    }
+
+    void describeBoxesOnce()
+    {
+        static const bool installed = [] {
+            QAccessible::installFactory(boxAccessible);
+            return true;
+        }();
+        (void)installed;
+    }
+
+}
+
 Check3D::Check3D(const QString& name, const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent)
 {
+    describeBoxesOnce();
     setObjectName(name);
     keepCaptionFitted(this);
     connect(this, &QCheckBox::toggled, this, &Check3D::clicked3D);
@@ -227,6 +296,7 @@ void Check3D::nextCheckState()
 Option3D::Option3D(const QString& name, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent)
 {
+    describeBoxesOnce();
     setObjectName(name);
     keepCaptionFitted(this);
     connect(this, &QRadioButton::toggled, this, &Option3D::clicked3D);

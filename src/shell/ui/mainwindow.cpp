@@ -146,7 +146,11 @@ QAction* MDIVaravoreziv::menuItem(QMenu* menu, const QString& name, const QStrin
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this, handler);
+    // A menu item chosen past an open modal window (assistive technology reaches any item it sees) does nothing.
+    connect(item, &QAction::triggered, this, [this, handler] {
+        if (!platform::blockedByModal(this))
+            (this->*handler)();
+    });
     return item;
 }
 
@@ -434,6 +438,8 @@ void MDIVaravoreziv::mnuHelpAbout_Click()
 
 void MDIVaravoreziv::tlbTarvix_ButtonClick(QAction* button)
 {
+    if (platform::blockedByModal(this))
+        return;
     const QString key = button->objectName();
     if (key == QLatin1String("Generator")) {
         m_buttons[4]->setEnabled(false);

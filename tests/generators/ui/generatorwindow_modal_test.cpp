@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QPointer>
 
 using core::appState;
@@ -83,6 +84,10 @@ TEST_F(GeneratorUnderModal, InputPastTheOpenDialogIsRefusedUntilItCloses)
             // A second press of Constants would open a dialog inside the first.
             assistivePress(pick3("cmdPick3Constants"), QAccessibleActionInterface::pressAction());
             EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+            // A box is toggled rather than pressed: still refused, and no results window opens.
+            assistivePress(pick3("chkPick3Multiple"), QAccessibleActionInterface::toggleAction());
+            EXPECT_FALSE(qobject_cast<QCheckBox*>(pick3("chkPick3Multiple"))->isChecked());
+            EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Multiple")), nullptr);
 
             // The dialog's own buttons still answer.
             assistivePress(dialog->findChild<QWidget*>(QStringLiteral("cmdPick3ConstantCancel")),
@@ -94,6 +99,9 @@ TEST_F(GeneratorUnderModal, InputPastTheOpenDialogIsRefusedUntilItCloses)
     // With the dialog gone the same requests go through again.
     assistivePress(pick3("cmd3dpick3Numbers"), QAccessibleActionInterface::pressAction());
     EXPECT_NE(caption(QStringLiteral("frmPick3"), QStringLiteral("PanelDisplayPick3(0)")), QString());
+    assistivePress(pick3("chkPick3Multiple"), QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(pick3("chkPick3Multiple"))->isChecked());
+    EXPECT_NE(shell::findWindow(QStringLiteral("frmPick3Multiple")), nullptr);
     EXPECT_TRUE(generator->subWindow()->close());
     EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3")), nullptr);
 }

@@ -371,9 +371,18 @@ TEST_F(MainWindow, DisclaimerShowsItsOneParagraphAndClearsTheLineWhenClosed)
     startMain();
     QString text;
     QString caption;
+    int opened = 0;
     testing_support::expectModal([this] { menu("mnuHelpDisclaimer")->trigger(); },
         [&](QWidget* splash) {
             ASSERT_EQ(splash->objectName(), QStringLiteral("frmSplash"));
+            ++opened;
+            // Menu items and toolbar buttons chosen past the open window (assistive technology reaches them)
+            // open nothing inside it.
+            menu("mnuHelpDisclaimer")->trigger();
+            main->toolbarButton(9)->setEnabled(true);
+            main->toolbarButton(9)->trigger();
+            EXPECT_EQ(QApplication::activeModalWidget(), splash);
+            EXPECT_FALSE(isOpen("frmOpeningChoices"));
             caption = splash->windowTitle();
             text = splash->findChild<platform::RichTextBox*>(QStringLiteral("txtSplash"))->text();
             platform::showHint(QStringLiteral("a help line"));
@@ -382,6 +391,7 @@ TEST_F(MainWindow, DisclaimerShowsItsOneParagraphAndClearsTheLineWhenClosed)
             QTest::mouseClick(ok, Qt::LeftButton);
         });
     EXPECT_EQ(caption, QStringLiteral("ATTENTION"));
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(text.startsWith(QStringLiteral("          This program is not affiliated")));
     EXPECT_FALSE(text.startsWith(QStringLiteral("           ")));
     EXPECT_FALSE(text.contains(QLatin1Char('\n')));
