@@ -215,6 +215,49 @@ TEST_F(WindowDesign, EveryWindowOpensWithTheFocusOnItsFirstControl)
     }
 }
 
+// The controls that Tab visits from the focused one, in order, until the focus comes back to it.
+QString tabCycle(QWidget* window)
+{
+    QStringList names;
+    QWidget* start = window->focusWidget();
+    if (!start)
+        return {};
+    names << start->objectName();
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QWidget* now = window->focusWidget();
+        if (!now || now == start)
+            break;
+        names << now->objectName();
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+// Tab goes round a window's own controls in the designed order and skips what the design keeps out of it (check
+// boxes, options, keypads, lists and reports).
+TEST_F(WindowDesign, TabGoesRoundEachWindowInTheDesignedOrder)
+{
+    core::appState().GameChoice = 27; // Pick 3
+    const struct {
+        const char* window;
+        const char* order;
+    } cases[] = {
+        { "frmOpeningChoices", "cmdOptChoiceRandom1 cmdOptChoiceTracker1 cmdOptChoiceWheeler1" },
+        { "frmPick3", "cmd3dpick3Numbers cmdPick3Constants" },
+        { "frmLucky", "cmdLuckyOK cmdLuckyDelete cmdLuckyCancel txtLucky" },
+        { "frmPick3Analyzer",
+            "cmdPick3NewEntry cmdPick3Hot cmdPick3High cmdPick3ClearAll cmdPick3ResetStats cmdPick3Save" },
+        { "frmPick3High", "rtxtPick3Find cmdPick3HighlightSearch cmdPick3Highlight cmdPick3HighExit" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(tabCycle(window).toStdString(), c.order);
+        window->closeWindow();
+    }
+}
+
 // Escape is a Cancel button's key: the windows that close only through OK stay open, the entry dialog with its
 // Close button closes.
 TEST_F(WindowDesign, EscapeClosesOnlyAWindowWithACancel)

@@ -326,6 +326,29 @@ void ChildWindow::showChild()
         setFocus();
 }
 
+bool ChildWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes round the window's own controls, as in a window of its own, instead of wandering off into the
+    // other windows and the main window's bars.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+            stops.push_back(w);
+    }
+    if (stops.empty())
+        return false;
+    const auto current = std::find(stops.begin(), stops.end(), focusWidget());
+    std::size_t target = 0;
+    if (current == stops.end())
+        target = next ? 0 : stops.size() - 1;
+    else {
+        const auto at = static_cast<std::size_t>(current - stops.begin());
+        target = next ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
+    }
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 bool ChildWindow::closeWindow()
 {
     // The program's own request: it knows which windows its modal window still needs.

@@ -79,6 +79,7 @@ protected:
     // Runs once the frame exists, before the window is first shown.
     virtual void loaded() { }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void applyGeometry();
