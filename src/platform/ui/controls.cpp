@@ -402,13 +402,30 @@ MaskedEdit::MaskedEdit(const QString& name, const QString& mask, QWidget* parent
 {
     setObjectName(name);
     setInputMask(qtInputMask(mask));
+    // The mask lets the digits of every script in, typed or pasted; each is kept as the digit it stands for,
+    // so what the box shows is what it reads.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        QString plain = typed;
+        bool changed = false;
+        for (QChar& c : plain) {
+            if (c.isDigit() && c.unicode() > 0x7f) {
+                c = QChar(static_cast<char16_t>(u'0' + c.digitValue()));
+                changed = true;
+            }
+        }
+        if (!changed)
+            return;
+        const int at = cursorPosition();
+        setText(plain);
+        setCursorPosition(at);
+    });
 }
 
 std::string MaskedEdit::digits() const
 {
     std::string out;
     for (const QChar c : displayText()) {
-        if (c.isDigit())
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             out += static_cast<char>(c.unicode());
     }
     return out;

@@ -3,6 +3,8 @@
 #include "platform/ui/hints.h"
 #include "support/ui/widgettest.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QTest>
@@ -28,6 +30,16 @@ TEST_F(Controls, MaskedEntryReadsItsDigitsAlone)
     QTest::keyClick(&box, Qt::Key_Right);
     QTest::keyClicks(&box, QStringLiteral("12"));
     EXPECT_EQ(box.digits(), "0512");
+
+    // Digits of another script, typed or pasted, count as the digits they stand for.
+    box.clearDigits();
+    box.setCursorPosition(0);
+    for (const char16_t digit : { u'\u0663', u'\u0667' }) { // Arabic-Indic 3 and 7, from a keyboard of that script
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(digit)));
+        QApplication::sendEvent(&box, &press);
+    }
+    EXPECT_EQ(box.digits(), "37");
+    EXPECT_EQ(box.displayText(), QStringLiteral("37-__-__-__-__"));
 
     box.setDigits("5121");
     EXPECT_EQ(box.digits(), "5121");
