@@ -11,8 +11,7 @@ OneDigitConstantsDialog::OneDigitConstantsDialog(QWidget* parent)
         addBox(name.constData(), "#", 120 + 360 * i, 300, 255, 375);
     }
     addPanel("Panel3D2", "  1      2      3      4      5      6      7      8      9     10", 120, 720, 3555, 195);
-    // The extra box has never taken Enter for "OK", unlike the ten boxes above it: a player finishing the row
-    // with Enter is not sent off before reaching the extra number.
+    // Only the ten position boxes take Enter as "OK": the extra box, last to be filled, waits for the button.
     addBox("mskCustom1ExtraConstant", "#", 1740, 960, 270, 375, false);
     addPanel("Panel3D3", "Extra", 1500, 1380, 735, 195);
     addButtons("cmdCustom1ConstantOK", "cmdCustom1ConstantCancel", 2460);
