@@ -3,9 +3,12 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace platform {
 
@@ -88,10 +91,84 @@ namespace {
         }
     }
 
+    // A pattern taken apart once: its integer and decimal parts and what they ask for.
+    struct Pattern {
+        std::string_view integer;
+        std::string_view fraction; // after the '.'
+        bool point = false;
+        bool percent = false;
+        std::size_t places = 0; // integer places
+        std::size_t decimals = 0;
+    };
+
+    Pattern parsePattern(std::string_view pattern)
+    {
+        Pattern p;
+        std::size_t point = std::string_view::npos;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const char c = pattern[i];
+            if (c == '%') {
+                p.percent = true;
+            } else if (c == '.' && point == std::string_view::npos) {
+                point = i;
+            } else if (isPlace(c)) {
+                ++(point == std::string_view::npos ? p.places : p.decimals);
+            }
+        }
+        p.point = point != std::string_view::npos;
+        p.integer = pattern.substr(0, point);
+        p.fraction = p.point ? pattern.substr(point + 1) : std::string_view {};
+        return p;
+    }
+
+    // Writes a number already rounded to the pattern's decimals: `whole` without leading zeros (empty for
+    // zero), `fraction` with exactly the pattern's decimals.
+    std::string render(bool negative, std::string_view whole, std::string_view fraction, const Pattern& p)
+    {
+        // Integer places, filled from the right; surplus digits go in front of the first place.
+        const std::size_t zeros = whole.size() < p.places ? p.places - whole.size() : 0;
+        const std::size_t surplus = whole.size() + zeros - p.places;
+        std::string text(p.integer.size() + p.fraction.size() + whole.size() + 2, '\0');
+        char* out = text.data();
+        std::size_t next = 0; // counts the padded digits: zeros first, then the whole's
+        const auto digitAt = [&](std::size_t i) { return i < zeros ? '0' : whole[i - zeros]; };
+        bool firstPlace = true;
+        for (const char c : p.integer) {
+            if (isPlace(c)) {
+                if (firstPlace) {
+                    for (; next < surplus; ++next)
+                        *out++ = digitAt(next);
+                    firstPlace = false;
+                }
+                *out++ = digitAt(next++);
+            } else {
+                *out++ = c;
+            }
+        }
+        if (firstPlace) {
+            // A pattern without integer places still shows the value.
+            for (; next < zeros + whole.size(); ++next)
+                *out++ = digitAt(next);
+        }
+        if (p.point) {
+            *out++ = '.';
+            std::size_t f = 0;
+            for (const char c : p.fraction)
+                *out++ = isPlace(c) ? fraction[f++] : c;
+        }
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
+        if (negative && !isZero) {
+            const auto firstDigit = text.find_first_of("0123456789");
+            text.insert(firstDigit == std::string::npos ? 0 : firstDigit, 1, '-');
+        }
+        return text;
+    }
+
     std::string applyPattern(Decimal d, std::string_view pattern)
     {
-        const bool percent = pattern.find('%') != std::string_view::npos;
-        if (percent) {
+        const Pattern p = parsePattern(pattern);
+        if (p.percent) {
             // Times 100 is a shift of the decimal point, exact on the text.
             for (int n = 0; n < 2; ++n) {
                 if (d.fraction.empty()) {
@@ -103,53 +180,59 @@ namespace {
             }
             d.whole.erase(0, std::min(d.whole.find_first_not_of('0'), d.whole.size()));
         }
+        roundTo(d, p.decimals);
+        return render(d.negative, d.whole, d.fraction, p);
+    }
 
-        const std::size_t point = pattern.find('.');
-        const std::string_view intPattern = pattern.substr(0, point);
-        const std::string_view fracPattern
-            = point == std::string_view::npos ? std::string_view {} : pattern.substr(point + 1);
-        const auto decimals = static_cast<std::size_t>(std::count_if(fracPattern.begin(), fracPattern.end(), isPlace));
-        roundTo(d, decimals);
-        const bool isZero = d.whole.empty() && d.fraction.find_first_not_of('0') == std::string::npos;
+    constexpr int kLargestPower = 18;
+    constexpr auto kPowersOfTen = [] {
+        std::array<std::uint64_t, kLargestPower + 1> powers {};
+        powers[0] = 1;
+        for (std::size_t n = 1; n < powers.size(); ++n)
+            powers[n] = powers[n - 1] * 10;
+        return powers;
+    }();
+    // The largest number that can be multiplied by each power without overflow.
+    constexpr auto kScalable = [] {
+        std::array<std::uint64_t, kLargestPower + 1> limits {};
+        for (std::size_t n = 0; n < limits.size(); ++n)
+            limits[n] = UINT64_MAX / kPowersOfTen[n];
+        return limits;
+    }();
 
-        // Integer places, filled from the right; surplus digits go in front of the first place.
-        std::string out;
-        const auto places = static_cast<std::size_t>(std::count_if(intPattern.begin(), intPattern.end(), isPlace));
-        std::string digits = d.whole;
-        if (digits.size() < places)
-            digits.insert(0, places - digits.size(), '0');
-        std::size_t next = 0;
-        const std::size_t surplus = digits.size() - places;
-        bool firstPlace = true;
-        for (const char c : intPattern) {
-            if (isPlace(c)) {
-                if (firstPlace) {
-                    out.append(digits, 0, surplus);
-                    next = surplus;
-                    firstPlace = false;
-                }
-                out += digits[next++];
-            } else {
-                out += c;
-            }
+    // mantissa x 10^exponent rounded half up to a whole number, or nothing when that does not fit in 64 bits.
+    std::optional<std::uint64_t> scaled(std::uint64_t mantissa, int exponent)
+    {
+        if (exponent >= 0) {
+            if (exponent > kLargestPower || mantissa > kScalable[static_cast<std::size_t>(exponent)])
+                return std::nullopt;
+            return mantissa * kPowersOfTen[static_cast<std::size_t>(exponent)];
         }
-        if (firstPlace)
-            out += digits; // a pattern without integer places still shows the value
-        if (point != std::string_view::npos) {
-            out += '.';
-            std::size_t f = 0;
-            for (const char c : fracPattern) {
-                if (isPlace(c))
-                    out += d.fraction[f++];
-                else
-                    out += c;
-            }
+        if (-exponent > kLargestPower)
+            return std::nullopt;
+        const std::uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(-exponent)];
+        if (mantissa <= UINT32_MAX && divisor <= UINT32_MAX) {
+            // A float's digits and the divisors a report needs: the narrower division is the quicker one.
+            const auto m = static_cast<std::uint32_t>(mantissa);
+            const auto d = static_cast<std::uint32_t>(divisor);
+            return m / d + (m % d >= d - m % d ? 1U : 0U);
         }
-        if (d.negative && !isZero) {
-            const auto firstDigit = out.find_first_of("0123456789");
-            out.insert(firstDigit == std::string::npos ? 0 : firstDigit, 1, '-');
+        return mantissa / divisor + (mantissa % divisor * 2 >= divisor ? 1 : 0);
+    }
+
+    // The quick way for the figures the program shows, exactly as applyPattern would write them: the value,
+    // already scaled and rounded to the pattern's decimals, as one whole number of units in the last place.
+    std::string renderUnits(bool negative, std::uint64_t units, const Pattern& p)
+    {
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        char* first = end;
+        for (std::size_t n = 0; n < p.decimals || units != 0; ++n) {
+            *--first = static_cast<char>('0' + units % 10);
+            units /= 10;
         }
-        return out;
+        const std::string_view all(first, static_cast<std::size_t>(end - first));
+        return render(negative, all.substr(0, all.size() - p.decimals), all.substr(all.size() - p.decimals), p);
     }
 
     template <typename T> std::string shortestText(T value)
@@ -163,7 +246,43 @@ namespace {
     {
         if (!std::isfinite(value))
             return shortestText(value);
-        return applyPattern(parseShortest(shortestText(value)), pattern);
+        char buffer[64];
+        const std::string_view text(
+            buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
+        const Pattern p = parsePattern(pattern);
+        if (p.decimals <= kLargestPower) {
+            // The shortest text as a whole number of digits times a power of ten, then scaled to the units of
+            // the pattern's last place with one rounding, as roundTo rounds the text.
+            bool negative = false;
+            std::uint64_t mantissa = 0;
+            int exponent = 0;
+            bool fits = true;
+            bool point = false;
+            for (std::size_t i = 0; i < text.size() && fits; ++i) {
+                const char c = text[i];
+                if (c == '-') {
+                    negative = true;
+                } else if (c == '.') {
+                    point = true;
+                } else if (c == 'e') {
+                    int power = 0;
+                    std::from_chars(
+                        text.data() + i + 1 + (text[i + 1] == '+' ? 1 : 0), text.data() + text.size(), power);
+                    exponent += power;
+                    break;
+                } else if (mantissa > (UINT64_MAX - 9) / 10) {
+                    fits = false;
+                } else {
+                    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                    exponent -= point ? 1 : 0;
+                }
+            }
+            const auto units
+                = fits ? scaled(mantissa, exponent + (p.percent ? 2 : 0) + static_cast<int>(p.decimals)) : std::nullopt;
+            if (units)
+                return renderUnits(negative, *units, p);
+        }
+        return applyPattern(parseShortest(text), pattern);
     }
 
 }
@@ -174,10 +293,17 @@ std::string formatNumber(float value, std::string_view pattern) { return formatF
 
 std::string formatNumber(long long value, std::string_view pattern)
 {
-    Decimal d;
-    d.negative = value < 0;
+    const bool negative = value < 0;
     const unsigned long long magnitude
-        = d.negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+        = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const Pattern p = parsePattern(pattern);
+    if (p.decimals <= kLargestPower) {
+        const auto units = scaled(magnitude, (p.percent ? 2 : 0) + static_cast<int>(p.decimals));
+        if (units)
+            return renderUnits(negative, *units, p);
+    }
+    Decimal d;
+    d.negative = negative;
     d.whole = magnitude == 0 ? std::string() : std::to_string(magnitude);
     return applyPattern(d, pattern);
 }
@@ -192,7 +318,24 @@ std::string formatDigits(std::string_view digits, std::string_view pattern)
     return applyPattern(d, pattern);
 }
 
-std::string shortDate(const QDateTime& when) { return when.date().toString(QStringLiteral("MM/dd/yy")).toStdString(); }
+std::string shortDate(const QDateTime& when)
+{
+    const QDate date = when.date();
+    if (!date.isValid() || date.year() < 0)
+        return date.toString(QStringLiteral("MM/dd/yy")).toStdString();
+    // Digits alone, as the pattern writes them in every locale, without the round trip through a QString.
+    char text[9];
+    const int year = date.year() % 100;
+    const int fields[] = { date.month(), date.day(), year };
+    char* out = text;
+    for (const int field : fields) {
+        if (out != text)
+            *out++ = '/';
+        *out++ = static_cast<char>('0' + field / 10);
+        *out++ = static_cast<char>('0' + field % 10);
+    }
+    return std::string(text, out);
+}
 
 std::string timeText(const QDateTime& when, const QLocale& locale)
 {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <string>
+
 namespace {
 
 using platform::formatDigits;
@@ -66,6 +70,38 @@ TEST(FormatNumber, DoublesRoundOnTheirOwnShortestText)
     EXPECT_EQ(formatNumber(2.675, "00#.0"), "002.7");
     EXPECT_EQ(formatNumber(-2.25, "00#.0"), "-002.3");
     EXPECT_EQ(formatNumber(-0.01, "00#.0"), "000.0");
+}
+
+// Figures that fit in 64 bits take a quicker way than the exact text arithmetic; both ways meet at these edges.
+TEST(FormatNumber, LargeTinyAndSignedFiguresAtTheEdgesOfTheQuickWay)
+{
+    EXPECT_EQ(formatNumber(1e20, "0#"), "100000000000000000000");
+    EXPECT_EQ(formatNumber(1e20, "00#.0%"), "10000000000000000000000.0%");
+    EXPECT_EQ(formatNumber(3.4e38f, "0"), "34" + std::string(37, '0'));
+    EXPECT_EQ(formatNumber(5e-20, "0.0"), "0.0");
+    EXPECT_EQ(formatNumber(1.5e-7, "0.0000000"), "0.0000002");
+    EXPECT_EQ(formatNumber(0.05, "0.0"), "0.1");
+    EXPECT_EQ(formatNumber(0.95, "0"), "1");
+    EXPECT_EQ(formatNumber(-0.0f, "0.0"), "0.0");
+    EXPECT_EQ(formatNumber(-0.04f, "(0.0)"), "(0.0)");
+    EXPECT_EQ(formatNumber(-0.05f, "(0.0)"), "(-0.1)");
+    EXPECT_EQ(formatNumber(0.5f, "0.00000000000000000000"), "0.50000000000000000000");
+    EXPECT_EQ(formatNumber(7, ".0"), "7.0");
+    EXPECT_EQ(formatNumber(0, ".0"), ".0");
+    EXPECT_EQ(formatNumber(std::numeric_limits<long long>::min(), "0#"), "-9223372036854775808");
+    EXPECT_EQ(formatNumber(std::numeric_limits<long long>::max(), "0.00"), "9223372036854775807.00");
+    EXPECT_EQ(formatNumber(std::numeric_limits<long long>::max(), "0%"), "922337203685477580700%");
+}
+
+// Every score a report can show up to 1000, in twentieths: each exact half of a tenth rounds up.
+TEST(FormatNumber, ScoresInTwentiethsRoundHalvesUp)
+{
+    for (int twentieths = 0; twentieths <= 20000; ++twentieths) {
+        const long long tenths = (twentieths + 1) / 2;
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%03lld.%lld", tenths / 10, tenths % 10);
+        ASSERT_EQ(formatNumber(static_cast<float>(twentieths) / 20.0f, "00#.0"), expected) << twentieths;
+    }
 }
 
 TEST(FormatDigits, FillsPlacesFromTheRight)
