@@ -28,19 +28,16 @@ namespace {
     std::vector<ValueTexts> digitTexts(const EntryList& entries, int positions)
     {
         const std::vector<Field> fields = consecutiveFields(positions, 1);
+        // The totals and each position's counts from one pass over the entries.
         const Tally all(entries, kDigits, fields, positions);
-        std::vector<Tally> columns;
-        columns.reserve(fields.size());
-        for (const Field& field : fields)
-            columns.emplace_back(entries, kDigits, std::span(&field, 1));
 
         std::vector<ValueTexts> texts(10);
         for (int digit = 0; digit <= 9; ++digit) {
             ValueTexts& t = texts[static_cast<std::size_t>(digit)];
             t.reserve(static_cast<std::size_t>(scoreColumn(positions) + 1));
             t.push_back(valueLabel(digit, kDigits));
-            for (const Tally& column : columns)
-                t.push_back(formatNumber(column.occurrences(digit), kCountPattern));
+            for (std::size_t position = 0; position < fields.size(); ++position)
+                t.push_back(formatNumber(all.occurrencesIn(position, digit), kCountPattern));
             t.push_back(formatNumber(all.occurrences(digit), kCountPattern));
             t.push_back(formatNumber(all.percentage(digit), kDigitSharePattern));
             t.push_back(formatNumber(all.score(digit), kScorePattern));

@@ -60,17 +60,35 @@ Tally::Tally(const EntryList& entries, ValueRange range, std::span<const Field> 
     assert(range.highest >= range.lowest);
     const auto size = static_cast<std::size_t>(range.highest - range.lowest + 1);
     m_occurrences.assign(size, 0);
-    m_scores.assign(size, 0.0f); // the position sums until they become scores
+    m_scores.assign(size, 0.0f);
     m_percentages.assign(size, 0.0f);
 
-    for (const Field field : fields) {
-        for (int k = 0; k < kReportSlots; ++k) {
-            const int value = valueAt(entries[static_cast<std::size_t>(k)], field, range);
+    // Field by field, so that counting one field never waits on the count just made in another. The position
+    // sums are whole numbers, as the single-precision sums they stand for are exact: far below 2^24 even for a
+    // full list.
+    m_fieldOccurrences.assign(size * fields.size(), 0);
+    std::vector<int> positionSums(size * fields.size(), 0);
+
+    // One pass over the entries, every field of an entry read while it is at hand.
+    for (int k = 0; k < kReportSlots; ++k) {
+        const std::string& entry = entries[static_cast<std::size_t>(k)];
+        if (entry.empty())
+            continue;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const int value = valueAt(entry, fields[f], range);
             if (value < 0)
                 continue;
-            ++m_occurrences[index(value)];
-            m_scores[index(value)] += static_cast<float>(k + 1);
+            ++m_fieldOccurrences[f * size + index(value)];
+            positionSums[f * size + index(value)] += k + 1;
         }
+    }
+    for (std::size_t f = 1; f < fields.size(); ++f) {
+        for (std::size_t i = 0; i < size; ++i)
+            positionSums[i] += positionSums[f * size + i];
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        for (std::size_t i = 0; i < size; ++i)
+            m_occurrences[i] += m_fieldOccurrences[f * size + i];
     }
 
     const int divisor = m_entries * perEntry;
@@ -78,7 +96,8 @@ Tally::Tally(const EntryList& entries, ValueRange range, std::span<const Field> 
         const int occurrences = m_occurrences[i];
         if (occurrences != 0) {
             // Single precision throughout, as the scores have always been figured and rounded.
-            m_scores[i] = m_scores[i] / static_cast<float>(occurrences) + static_cast<float>(SumTo(occurrences));
+            m_scores[i] = static_cast<float>(positionSums[i]) / static_cast<float>(occurrences)
+                + static_cast<float>(SumTo(occurrences));
         }
         if (divisor != 0)
             m_percentages[i] = static_cast<float>(occurrences) / static_cast<float>(divisor);

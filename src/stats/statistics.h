@@ -57,6 +57,12 @@ public:
 
     int entries() const { return m_entries; }
     int occurrences(int value) const { return m_occurrences[index(value)]; }
+    // How often the value stands in one of the fields alone (a Pick 3 digit as the 1st number), counted in the
+    // same pass over the entries.
+    int occurrencesIn(std::size_t field, int value) const
+    {
+        return m_fieldOccurrences[field * m_occurrences.size() + index(value)];
+    }
     // The average position of the entries holding the value plus SumTo(occurrences): it grows fast with the
     // occurrences and, at equal occurrences, rewards recent ones. 0 for a value that never occurs.
     float score(int value) const { return m_scores[index(value)]; }
@@ -69,6 +75,7 @@ private:
     ValueRange m_range;
     int m_entries = 0;
     std::vector<int> m_occurrences;
+    std::vector<int> m_fieldOccurrences; // field by field, each as long as m_occurrences
     std::vector<float> m_scores;
     std::vector<float> m_percentages;
 };

@@ -86,6 +86,26 @@ TEST(Tally, DigitSharesCountEveryDrawnDigit)
     EXPECT_EQ(platform::formatNumber(tally.percentage(7), kDigitSharePattern), "33.3%");
 }
 
+TEST(Tally, EachFieldCountedApartInTheSamePass)
+{
+    // The 4 stands first twice and third once; "4x4" holds a letter, which leaves the 4s around it counted.
+    const EntryList list = listOf({ "447", "4x4", "", "904" });
+    const std::vector<Field> fields = consecutiveFields(3, 1);
+    const Tally tally(list, kDigits, fields, 3);
+    struct Case {
+        int digit;
+        int first, second, third;
+    } const cases[] = { { 4, 2, 1, 2 }, { 7, 0, 0, 1 }, { 9, 1, 0, 0 }, { 0, 0, 1, 0 }, { 5, 0, 0, 0 } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tally.occurrencesIn(0, c.digit), c.first) << c.digit;
+        EXPECT_EQ(tally.occurrencesIn(1, c.digit), c.second) << c.digit;
+        EXPECT_EQ(tally.occurrencesIn(2, c.digit), c.third) << c.digit;
+        EXPECT_EQ(tally.occurrences(c.digit), c.first + c.second + c.third) << c.digit;
+    }
+    // The 4s at positions 1, 1, 2, 2 and 4: 10 / 5 + SumTo(5).
+    EXPECT_EQ(tally.score(4), 2.0f + 15.0f);
+}
+
 TEST(Tally, NoEntriesLeaveEverythingZero)
 {
     const EntryList list {};
