@@ -1,0 +1,76 @@
+#include "custom/ui/custommultiplewindow.h"
+
+#include "custom/ui/customgeneratorwindow.h"
+
+#include "core/families.h"
+#include "platform/services.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/hints.h"
+#include "platform/ui/twips.h"
+#include "shell/ui/windowregistry.h"
+
+using core::Family;
+using core::familyWindows;
+using core::HelpTopic;
+
+namespace custom {
+
+namespace {
+
+    constexpr double kDesignWidth = 1800;
+    constexpr double kHeight = 5115;
+    constexpr double kMargin = 60;
+    constexpr double kBoxDesignWidth = 1575;
+    constexpr double kBoxHeight = 4995;
+
+}
+
+CustomMultipleWindow::CustomMultipleWindow()
+    : ChildWindow(QString::fromLatin1(familyWindows(Family::Custom).results), Border::ToolWindow)
+    , m_box(new platform::RichTextBox(QString::fromLatin1(familyWindows(Family::Custom).resultsBox), this))
+{
+    setFont(platform::windowFont(8.25, true));
+    setWidths(kDesignWidth, kBoxDesignWidth);
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_box->setFocusPolicy(Qt::ClickFocus);
+    platform::setHelpContext(this, HelpTopic::SelectionsWindow);
+    platform::setHint(this, QString());
+    const QString copyHint
+        = QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard");
+    platform::setHint(m_box, copyHint);
+    platform::setHint(m_box->viewport(), copyHint);
+    connect(m_box, &platform::RichTextBox::rightClicked, this, &CustomMultipleWindow::rtxtCustomMultiple_MouseDown);
+}
+
+void CustomMultipleWindow::setWidths(double window, double box)
+{
+    setSizeTwips(window, kHeight);
+    m_box->setGeometry(platform::rectFromTwips(kMargin, kMargin, box, kBoxHeight));
+}
+
+void CustomMultipleWindow::setText(const QString& text) { m_box->setText(text); }
+
+QString CustomMultipleWindow::text() const { return m_box->text(); }
+
+void CustomMultipleWindow::loaded()
+{
+    // By the size the user sees, frame and title bar included.
+    moveTwips(100, (mainWindowSizeTwips().height() - outerHeightTwips()) / 2);
+}
+
+void CustomMultipleWindow::unload()
+{
+    // Only a generator that is open is told; a closed one is not made again for it.
+    if (auto* generator
+        = shell::findWindowAs<CustomGeneratorWindow>(QString::fromLatin1(familyWindows(Family::Custom).generator)))
+        generator->results_Unload();
+    platform::showHint(QString());
+}
+
+void CustomMultipleWindow::rtxtCustomMultiple_MouseDown()
+{
+    platform::copyToClipboard(m_box->text(), QStringLiteral(" A copy of the selections was placed on the clipboard."));
+}
+
+}
