@@ -205,7 +205,14 @@ void Frame3D::paintEvent(QPaintEvent*)
     painter.drawRect(box.translated(1, 1));
     if (title().isEmpty())
         return;
-    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    // A caption longer than its frame takes its letters closer together, as the other captions do.
+    QFont captionFont = font();
+    const int room = width() - 12;
+    for (qreal spacing = -0.25;
+         QFontMetrics(captionFont).horizontalAdvance(title()) > room && spacing >= kTightestSpacing; spacing -= 0.25)
+        captionFont.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    painter.setFont(captionFont);
+    const QRect caption(6, 0, QFontMetrics(captionFont).horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(caption, palette().window());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());

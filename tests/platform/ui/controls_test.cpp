@@ -302,4 +302,27 @@ TEST_F(Controls, CaptionsTightenOnlyAsMuchAsTheyMust)
     EXPECT_LT(panel->font().letterSpacing(), 0);
 }
 
+// A frame's caption sits on its top line; one longer than its frame takes its letters closer together instead of
+// running past the frame's right end.
+TEST_F(Controls, FrameCaptionsStayInsideTheirFrame)
+{
+    QWidget window;
+    window.setFont(platform::windowFont(8.25, true));
+    auto* frame = new platform::Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("Numbers Repeat"), &window);
+    const int natural = QFontMetrics(window.font()).horizontalAdvance(frame->title());
+    frame->setGeometry(0, 0, natural + 2, 60);
+    window.show();
+    const QImage image = frame->grab().toImage();
+    // Above the frame's top line there is only the caption.
+    const int lineTop = QFontMetrics(frame->font()).height() / 2;
+    int inkPastTheEnd = 0;
+    for (int y = 0; y < lineTop; ++y) {
+        for (int x = frame->width() - 3; x < frame->width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 128)
+                ++inkPastTheEnd;
+        }
+    }
+    EXPECT_EQ(inkPastTheEnd, 0);
+}
+
 }
