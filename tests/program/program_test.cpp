@@ -12,6 +12,7 @@
 #include "shell/ui/welcomewindow.h"
 #include "shell/ui/windowregistry.h"
 #include "stats/reports.h"
+#include "support/ui/modal.h"
 #include "support/ui/widgettest.h"
 
 #include <QAction>
@@ -139,6 +140,39 @@ TEST_F(Program, GamesMenuGeneratorTrackerStatisticsAndBackToTheGames)
     EXPECT_FALSE(isOpen("frmPick3PrintStats"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar!"));
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Program, CustomGeneratorComesUpThroughItsSetUp)
+{
+    start();
+    control<QTabBar>("frmOpeningChoices", "SSTab1Tabs")->setCurrentIndex(3);
+    click("frmOpeningChoices", gameByCode(core::Game::Custom)->option);
+    EXPECT_TRUE(testing_support::expectModal([] { click("frmOpeningChoices", "cmdOptChoiceRandom1"); },
+        [this](QWidget* setUp) {
+            EXPECT_EQ(setUp->objectName(), QStringLiteral("frmCustomEnter"));
+            EXPECT_FALSE(isOpen("frmOpeningChoices"));
+            EXPECT_TRUE(fakes.settings->values.find(QStringLiteral("UpperNumber")) == fakes.settings->values.end());
+            if (auto* ok = setUp->findChild<QAbstractButton*>(QStringLiteral("cmdCustomOK")))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        }));
+    EXPECT_EQ(appState().GameChoice, core::Game::Custom);
+    ASSERT_TRUE(isOpen("frmCustom"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Number Generator)"));
+    EXPECT_EQ(fakes.settings->values[QStringLiteral("UpperNumber")], QStringLiteral("50"));
+    // The generator's own button is off, as are Tracker and Odds, which Custom has not.
+    EXPECT_FALSE(main->toolbarButton(4)->isEnabled());
+    EXPECT_FALSE(main->toolbarButton(5)->isEnabled());
+    EXPECT_FALSE(main->toolbarButton(7)->isEnabled());
+
+    click("frmCustom", "chkCustMultiple");
+    click("frmCustom", "cmdCustNumbers");
+    ASSERT_TRUE(isOpen("frmCustomMultiple"));
+    EXPECT_TRUE(control<platform::RichTextBox>("frmCustomMultiple", "rtxtCustomMultiple")
+                    ->text()
+                    .startsWith(QStringLiteral("Tarvix Plenar!\n")));
+    main->toolbarButton(9)->trigger(); // Games closes both
+    EXPECT_FALSE(isOpen("frmCustom"));
+    EXPECT_FALSE(isOpen("frmCustomMultiple"));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "core/appstate.h"
 #include "core/gametable.h"
+#include "custom/ui/customsetupdialog.h"
 #include "generators/ui/constantsdialog.h"
 #include "platform/ui/childwindow.h"
 #include "shell/programend.h"
@@ -141,6 +142,8 @@ TEST_F(WindowDesign, ChildWindowsAreFramedAsDesigned)
         { "frmPick3Multiple", Frame::ToolCaption },
         { "frmPick3PrintStats", Frame::ToolCaption },
         { "frmPick3High", Frame::ToolCaption },
+        { "frmCustom", Frame::Caption },
+        { "frmCustomMultiple", Frame::ToolCaption },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -165,6 +168,7 @@ TEST_F(WindowDesign, WindowsOfTheirOwnAreFramedAsDesigned)
         { "farewell", std::make_unique<shell::FarewellWindow>(nullptr), Frame::NoTitleBar },
         { "disclaimer", std::make_unique<shell::DisclaimerWindow>(nullptr), Frame::Caption },
         { "winner entry", std::make_unique<tracker::WinnerEntryDialog>(Family::Pick3), Frame::ToolCaption },
+        { "Custom set-up", std::make_unique<custom::CustomSetUpDialog>(), Frame::Caption },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +191,7 @@ TEST_F(WindowDesign, EveryWindowOpensWithTheFocusOnItsFirstControl)
         { "frmPick4", "cmd3dpick4Numbers" },
         { "frmLucky", "cmdLuckyOK" },
         { "frmPick3Analyzer", "cmdPick3NewEntry" },
+        { "frmCustom", "cmdCustNumbers" },
     };
     for (const auto& c : children) {
         SCOPED_TRACE(c.window);
@@ -206,6 +211,7 @@ TEST_F(WindowDesign, EveryWindowOpensWithTheFocusOnItsFirstControl)
         { std::make_unique<shell::AboutWindow>(nullptr), "cmdAboutOK" },
         { std::make_unique<shell::DisclaimerWindow>(nullptr), "cmd3dOK" },
         { std::make_unique<tracker::WinnerEntryDialog>(Family::Pick3), "mskPick3Entry" },
+        { std::make_unique<custom::CustomSetUpDialog>(), "cmdCustomOK" },
     };
     for (const auto& c : dialogs) {
         SCOPED_TRACE(c.focused);
@@ -270,6 +276,7 @@ TEST_F(WindowDesign, EscapeClosesOnlyAWindowWithACancel)
         { "About", std::make_unique<shell::AboutWindow>(nullptr), false },
         { "disclaimer", std::make_unique<shell::DisclaimerWindow>(nullptr), false },
         { "winner entry", std::make_unique<tracker::WinnerEntryDialog>(Family::Pick3), true },
+        { "Custom set-up", std::make_unique<custom::CustomSetUpDialog>(), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
