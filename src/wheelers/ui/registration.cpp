@@ -1,0 +1,20 @@
+#include "wheelers/ui/registration.h"
+
+#include "core/families.h"
+#include "wheelers/ui/digitwheelerwindow.h"
+
+#include "shell/ui/windowregistry.h"
+
+using core::Family;
+
+namespace wheelers {
+
+void registerWindows()
+{
+    for (const Family family : { Family::Pick3, Family::Pick4 }) {
+        shell::registerWindow(QString::fromLatin1(core::familyWindows(family).wheeler),
+            [family] { return new DigitWheelerWindow(family); });
+    }
+}
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wheelers {
+
+// Makes the windows of this section known to the window registry by their names.
+void registerWindows();
+
+}
