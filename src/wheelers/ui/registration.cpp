@@ -2,6 +2,7 @@
 
 #include "core/families.h"
 #include "wheelers/ui/digitwheelerwindow.h"
+#include "wheelers/ui/lottowheelerwindow.h"
 
 #include "shell/ui/windowregistry.h"
 
@@ -14,6 +15,10 @@ void registerWindows()
     for (const Family family : { Family::Pick3, Family::Pick4 }) {
         shell::registerWindow(QString::fromLatin1(core::familyWindows(family).wheeler),
             [family] { return new DigitWheelerWindow(family); });
+    }
+    for (const Family family : { Family::Pick5, Family::Pick6, Family::PowerBall }) {
+        shell::registerWindow(QString::fromLatin1(core::familyWindows(family).wheeler),
+            [family] { return new LottoWheelerWindow(family); });
     }
 }
 
