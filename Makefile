@@ -73,8 +73,11 @@ bench-build: deps
 	$(CMAKE) -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTARVIX_TESTS=OFF -DTARVIX_BENCH=ON
 	cmake --build $(BENCH)
 
+# Each report against its snprintf floor, then the start-up against a bare Qt MDI program; both print every
+# ratio beside its goal. Figures are steadier on a quiet machine, pinned: taskset -c 2,3 make bench.
 bench: bench-build
 	QT_QPA_PLATFORM=offscreen ./$(BENCH)/bench/tarvix-bench
+	QT_QPA_PLATFORM=offscreen ./$(BENCH)/bench/tarvix-startup-bench
 
 fuzz: deps
 	$(CMAKE) -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DTARVIX_TESTS=OFF -DTARVIX_FUZZ=ON
