@@ -1,6 +1,7 @@
 #include "shell/ui/artwork.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -106,9 +107,14 @@ QPixmap programPicture(int size)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const int size : { 16, 32, 48, 64 })
-        icon.addPixmap(programPicture(size));
+    // Drawn once: main() gives it to the application and the main window to itself, and its four antialiased
+    // pictures are milliseconds of the start. Let go with the application, as pictures outlive it badly.
+    static QIcon icon;
+    if (icon.isNull()) {
+        for (const int size : { 16, 32, 48, 64 })
+            icon.addPixmap(programPicture(size));
+        qAddPostRoutine([] { icon = QIcon(); });
+    }
     return icon;
 }
 
