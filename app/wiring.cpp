@@ -2,6 +2,7 @@
 
 #include "custom/ui/registration.h"
 #include "generators/ui/registration.h"
+#include "odds/ui/registration.h"
 #include "tracker/ui/registration.h"
 #include "wheelers/ui/registration.h"
 
@@ -11,4 +12,5 @@ void registerSections()
     tracker::registerWindows();
     custom::registerWindows();
     wheelers::registerWindows();
+    odds::registerWindows();
 }

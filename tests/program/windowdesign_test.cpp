@@ -144,6 +144,7 @@ TEST_F(WindowDesign, ChildWindowsAreFramedAsDesigned)
         { "frmPick3High", Frame::ToolCaption },
         { "frmCustom", Frame::Caption },
         { "frmCustomMultiple", Frame::ToolCaption },
+        { "frmPick3odds", Frame::ToolCaption },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);

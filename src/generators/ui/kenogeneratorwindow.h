@@ -19,8 +19,10 @@ public:
 
     explicit KenoGeneratorWindow(const GeneratorLayout& layout);
 
-protected:
+    // The spots the bar is set to; the Keno odds are shown for them.
     int spots() const override;
+
+protected:
     QWidget* multipleControlsParent() override;
     void built() override;
 
