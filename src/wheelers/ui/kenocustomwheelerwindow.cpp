@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -238,11 +239,8 @@ KenoCustomWheelerWindow::KenoCustomWheelerWindow(Family family)
     hsbPoolSize_Change(m_poolSize->value());
 }
 
-KenoCustomWheelerWindow::~KenoCustomWheelerWindow()
-{
-    if (!isCustom())
-        odds::setKenoWheelerSpots({});
-}
+// The odds forget the wheeler as it closes; a window deleted later must not forget a newer one.
+KenoCustomWheelerWindow::~KenoCustomWheelerWindow() = default;
 
 bool KenoCustomWheelerWindow::isCustom() const { return family() == Family::Custom; }
 
@@ -313,6 +311,13 @@ int KenoCustomWheelerWindow::spots() const
 
 void KenoCustomWheelerWindow::hsbPoolSize_Change(int poolSize)
 {
+    // A run under way keeps the pool it was started with; a change that reached the bar all the same (assistive
+    // technology acts without input events) is put back.
+    if (computing()) {
+        const QSignalBlocker quiet(m_poolSize);
+        m_poolSize->setValue(kPoolStep * spots());
+        return;
+    }
     // The bar stops only at whole steps of 3; a thumb let go in between goes to the nearest one.
     const int fewest = fewestPoolBoxes(family());
     const int step

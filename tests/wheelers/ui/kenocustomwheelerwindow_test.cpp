@@ -512,6 +512,14 @@ TEST_F(KenoCustomWheelers, KenoOddsReadTheWheelersSpots)
     EXPECT_EQ(odds::kenoSpots(), 7);
     window->closeWindow();
     EXPECT_EQ(odds::kenoSpots(), 4);
+
+    // A wheeler closed and opened again before the old one is deleted: the new one is read.
+    window = open(kKeno);
+    window->closeWindow();
+    window = open(kKeno);
+    child<QScrollBar>(window, kKeno.bar)->setValue(30);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(odds::kenoSpots(), 10);
 }
 
 // While the scan runs, yielding before every comparison, the user's input is dropped everywhere: a click on
