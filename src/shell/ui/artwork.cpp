@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -80,7 +81,7 @@ namespace {
 
 }
 
-QPixmap programPicture(int size)
+QPixmap drawProgramPicture(int size)
 {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
@@ -105,14 +106,29 @@ QPixmap programPicture(int size)
     return picture;
 }
 
+QString programPictureFile(int size) { return QStringLiteral(":/artwork/program-%1.png").arg(size); }
+
+QPixmap programPicture(int size)
+{
+    // The sizes the program shows were drawn when it was built: drawing the ball's number would load a bold
+    // face, hint it and shape it at the start, for a picture that never changes.
+    const QPixmap built(programPictureFile(size));
+    return built.isNull() ? drawProgramPicture(size) : built;
+}
+
 QIcon programIcon()
 {
-    // Drawn once: main() gives it to the application and the main window to itself, and its four antialiased
-    // pictures are milliseconds of the start. Let go with the application, as pictures outlive it badly.
+    // Made once: main() gives it to the application and the main window to itself. Each picture is read when
+    // the window system first asks for its size. Let go with the application, as pictures outlive it badly.
     static QIcon icon;
     if (icon.isNull()) {
-        for (const int size : { 16, 32, 48, 64 })
-            icon.addPixmap(programPicture(size));
+        for (const int size : kProgramIconSizes) {
+            const QString file = programPictureFile(size);
+            if (QFile::exists(file))
+                icon.addFile(file, QSize(size, size));
+            else
+                icon.addPixmap(drawProgramPicture(size));
+        }
         qAddPostRoutine([] { icon = QIcon(); });
     }
     return icon;
