@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -80,10 +82,38 @@ namespace {
         return {};
     }
 
-    // Keeps a control's caption fitted as its size and font change.
+    // What a caption's fitting depends on: its text, its room and its face as given, whatever spacing the
+    // fitting itself gave it.
+    struct CaptionFit {
+        QString caption;
+        int room = -1;
+        QFont font;
+
+        static CaptionFit of(const QWidget* control)
+        {
+            QFont font = control->font();
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            return { captionOf(control), captionRoom(control), font };
+        }
+        bool operator==(const CaptionFit&) const = default;
+    };
+
+    // Keeps a control's caption fitted as its size and font change. A control that is shown is polished, resized
+    // and given its fitted font in turn: each of those that leaves the caption, its room and its face as they were
+    // fitted last leaves the fitting as it is.
     class CaptionFitter final : public QObject {
     public:
         using QObject::QObject;
+
+        void fit(QWidget* control)
+        {
+            CaptionFit now = CaptionFit::of(control);
+            if (now == m_fitted)
+                return;
+            // Kept first: the fitted font's own FontChange then finds nothing new.
+            m_fitted = std::move(now);
+            fitCaption(control);
+        }
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -93,19 +123,23 @@ namespace {
             case QEvent::Resize:
             case QEvent::FontChange:
             case QEvent::StyleChange:
-                fitCaption(static_cast<QWidget*>(watched));
+                fit(static_cast<QWidget*>(watched));
                 break;
             default:
                 break;
             }
             return false;
         }
+
+    private:
+        CaptionFit m_fitted;
     };
 
     void keepCaptionFitted(QWidget* control)
     {
-        control->installEventFilter(new CaptionFitter(control));
-        fitCaption(control);
+        auto* fitter = new CaptionFitter(control);
+        control->installEventFilter(fitter);
+        fitter->fit(control);
     }
 
 }
@@ -119,13 +153,30 @@ void fitCaption(QWidget* control)
         return;
     QFont font = control->font();
     const int room = captionRoom(control);
-    qreal spacing = 0;
-    for (; spacing > kTightestSpacing; spacing -= 0.25) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
-            break;
+    // The spacing is the loosest of 0, -0.25 and so on that fits, else kTightestSpacing. Each step takes every
+    // letter the same distance closer and never widens the caption, so the first step worth measuring can be
+    // worked out from how far the caption overruns its room; rounding may put the answer a step either side.
+    constexpr qreal kStep = 0.25;
+    constexpr int kSteps = static_cast<int>(-kTightestSpacing / kStep);
+    const auto widthAt = [&](int step) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -step * kStep);
+        return QFontMetrics(font).horizontalAdvance(caption);
+    };
+    int step = 0;
+    const int overrun = widthAt(0) - room;
+    if (overrun > 0) {
+        const auto estimate = static_cast<int>(std::ceil(overrun / (kStep * static_cast<qreal>(caption.size()))));
+        step = std::clamp(estimate, 1, kSteps - 1);
+        if (widthAt(step) <= room) {
+            while (step > 1 && widthAt(step - 1) <= room)
+                --step;
+        } else {
+            do
+                ++step;
+            while (step < kSteps && widthAt(step) > room);
+        }
     }
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -step * kStep);
     if (control->font().letterSpacing() != font.letterSpacing()
         || control->font().letterSpacingType() != font.letterSpacingType())
         control->setFont(font);

@@ -4,6 +4,7 @@
 #include "support/ui/widgettest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -300,6 +301,42 @@ TEST_F(Controls, CaptionsTightenOnlyAsMuchAsTheyMust)
     auto* panel = static_cast<platform::Panel3D*>(cases[5].control);
     panel->setCaption(longCaption + longCaption);
     EXPECT_LT(panel->font().letterSpacing(), 0);
+}
+
+// A caption takes the loosest of the spacings 0, -0.25 ... that fits its room, else the tightest: checked against
+// measuring each of them, for every room from one where the caption fits as it is to one where nothing fits.
+TEST_F(Controls, CaptionsTakeTheLoosestSpacingThatFits)
+{
+    const struct {
+        const char* caption;
+        QFont face;
+    } cases[] = {
+        { "Tarvix Plenar!", platform::windowFont(12, true) },
+        { "Lottery Tracking System", platform::windowFont(8.25) },
+        { "Multiple Selections", platform::windowFont(8.25, true) },
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setFont(c.face);
+        const QString caption = QString::fromLatin1(c.caption);
+        auto* panel = new platform::Panel3D(QStringLiteral("Panel3D1"), caption, &window);
+        window.show();
+        const int frame = panel->width() - panel->contentsRect().width();
+        const int natural = QFontMetrics(c.face).horizontalAdvance(caption);
+        for (int room = natural + 1; room >= natural - 2 * static_cast<int>(caption.size()); --room) {
+            panel->resize(room + frame, panel->height());
+            qreal loosest = platform::kTightestSpacing;
+            for (qreal spacing = 0; spacing > platform::kTightestSpacing; spacing -= 0.25) {
+                QFont font = c.face;
+                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+                if (QFontMetrics(font).horizontalAdvance(caption) <= room) {
+                    loosest = spacing;
+                    break;
+                }
+            }
+            EXPECT_EQ(panel->font().letterSpacing(), loosest) << c.caption << " in " << room;
+        }
+    }
 }
 
 // A frame's caption sits on its top line; one longer than its frame takes its letters closer together instead of
