@@ -5,6 +5,7 @@
 
 #include "platform/services.h"
 #include "platform/textfile.h"
+#include "platform/ui/programstyle.h"
 #include "platform/ui/widgetservices.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
     platform::installWidgetServices();
+    platform::installProgramStyle();
     QApplication::setWindowIcon(shell::programIcon());
     platform::services().help = std::make_unique<shell::ProgramHelp>();
 
