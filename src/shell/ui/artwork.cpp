@@ -46,11 +46,11 @@ namespace {
         p.setPen(QPen(QColor(0x80, 0x40, 0x00), 1.5));
         p.setBrush(QColor(0xff, 0xff, 0x80));
         p.drawEllipse(centre, 6.5, 6.5);
-        for (int spoke = 0; spoke < 4; ++spoke) {
-            const double angle = spoke * std::numbers::pi / 4;
-            const QPointF reach(6.5 * std::cos(angle), 6.5 * std::sin(angle));
+        // Four spokes an eighth of a turn apart, written out: the only trigonometry the start would need.
+        constexpr double kDiagonal = 6.5 * std::numbers::sqrt2 / 2;
+        for (const QPointF reach :
+            { QPointF(6.5, 0), QPointF(kDiagonal, kDiagonal), QPointF(0, 6.5), QPointF(-kDiagonal, kDiagonal) })
             p.drawLine(centre - reach, centre + reach);
-        }
         p.setBrush(QColor(0x80, 0x40, 0x00));
         p.drawEllipse(centre, 1.5, 1.5);
     }
