@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 using core::Family;
 
@@ -261,6 +262,55 @@ TEST_F(WindowDesign, TabGoesRoundEachWindowInTheDesignedOrder)
         platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(tabCycle(window).toStdString(), c.order);
+        window->closeWindow();
+    }
+}
+
+QString boxes(const char* name, int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i);
+    return names.join(QLatin1Char(' '));
+}
+
+// Every wheeler is a window with a caption and no buttons; it opens with the focus in its first number box, and
+// Tab goes through the boxes in index order, then the buttons, leaving the constants boxes and bars out.
+TEST_F(WindowDesign, WheelersAreFramedAndTabbedAsDesigned)
+{
+    int pick649 = 0;
+    for (const core::GameRow& game : core::gameTable()) {
+        if (std::string_view(game.label) == "6/49")
+            pick649 = game.code;
+    }
+    ASSERT_NE(pick649, 0);
+    const struct {
+        int game;
+        const char* window;
+        QString order;
+    } cases[] = {
+        { core::Game::Pick3, "frmPick3Wheel",
+            boxes("msk3Wheel", 0, 5) + QStringLiteral(" cmdPick3WheelCompute cmdPick3WheelStats cmdPick3WheelClear") },
+        { core::Game::Pick4, "frmPick4Wheel",
+            boxes("msk4Wheel", 0, 5) + QStringLiteral(" cmdPick4WheelCompute cmdPick4WheelStats cmdPick4WheelClear") },
+        { pick649, "frmPick6Wheel",
+            boxes("msk6Wheel", 0, 17) + QStringLiteral(" cmdPick6WheelCompute cmdPick6WheelStats cmdPick6WheelClear") },
+        { core::Game::PowerBall, "frmPowerWheel",
+            boxes("mskPowerWheel", 0, 14) + QLatin1Char(' ') + boxes("mskBallWheel", 0, 2)
+                + QStringLiteral(" cmdPowerWheelCompute cmdPowerWheelStats cmdPowerWheelClear") },
+        { core::Game::Keno, "frmKenoWheel",
+            boxes("mskKenoWheel", 1, 12) + QStringLiteral(" cmdKenoWheelCompute cmdKenoWheelClear") },
+        { core::Game::Custom, "frmCustomWheel",
+            boxes("mskCustomWheel", 1, 15) + QStringLiteral(" cmdCustomWheelCompute cmdCustomWheelClear") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        core::appState().GameChoice = static_cast<std::int16_t>(c.game);
+        platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->subWindow(), nullptr);
+        expectFrame(window->subWindow(), window, Frame::Caption);
+        EXPECT_EQ(tabCycle(window).toStdString(), c.order.toStdString());
         window->closeWindow();
     }
 }
