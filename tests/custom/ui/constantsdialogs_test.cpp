@@ -27,6 +27,7 @@ protected:
         WidgetTest::SetUp();
         owner = std::make_unique<QWidget>();
         owner->show();
+        lastHint = QStringLiteral("<none>");
         platform::setHintSink([this](const QString& line) { lastHint = line; });
     }
     void TearDown() override
@@ -90,7 +91,6 @@ protected:
     }
 
     std::unique_ptr<QWidget> owner;
-    QString lastHint = QStringLiteral("<none>");
 };
 
 TEST_F(CustomConstantsDialogs, OneDigitBoxesFocusTheFirstOfTwoRepeatsAndNoteBeforeClosing)

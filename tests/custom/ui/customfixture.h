@@ -34,20 +34,11 @@ protected:
     {
         WidgetTest::SetUp();
         custom::registerWindows();
-        m_main = std::make_unique<QMainWindow>();
-        m_area = new QMdiArea(m_main.get());
-        m_main->setCentralWidget(m_area);
-        m_main->setGeometry(0, 0, 1024, 768);
-        m_main->show();
-        platform::ChildWindow::setMdiArea(m_area);
-        platform::setHintSink([this](const QString& line) { lastHint = line; });
+        openMainArea();
+        lastHint = QStringLiteral("<none>");
     }
 
-    void TearDown() override
-    {
-        WidgetTest::TearDown();
-        m_main.reset();
-    }
+    void TearDown() override { WidgetTest::TearDown(); }
 
     // Stores the six settings as the set-up would find them.
     void store(int upper, int lower, int repeat, int picks, int extra, int inOrder)
@@ -101,10 +92,6 @@ protected:
             QTest::mouseClick(button, Qt::LeftButton);
     }
     static void press(const QString& window, const char* name) { press(shell::findWindow(window), name); }
-
-    QString lastHint = QStringLiteral("<none>");
-    std::unique_ptr<QMainWindow> m_main;
-    QMdiArea* m_area = nullptr;
 };
 
 }

@@ -26,20 +26,10 @@ protected:
     {
         WidgetTest::SetUp();
         generators::registerWindows();
-        m_main = std::make_unique<QMainWindow>();
-        m_area = new QMdiArea(m_main.get());
-        m_main->setCentralWidget(m_area);
-        m_main->setGeometry(0, 0, 1024, 768);
-        m_main->show();
-        platform::ChildWindow::setMdiArea(m_area);
-        platform::setHintSink([this](const QString& line) { lastHint = line; });
+        openMainArea();
     }
 
-    void TearDown() override
-    {
-        WidgetTest::TearDown();
-        m_main.reset();
-    }
+    void TearDown() override { WidgetTest::TearDown(); }
 
     platform::ChildWindow* open(const QString& name) { return shell::showWindow(name); }
     template <typename T> T* control(const QString& window, const QString& name)
@@ -71,10 +61,6 @@ protected:
         const QSize outer = m_main->frameGeometry().size();
         return QSizeF(platform::toTwips(outer.width()), platform::toTwips(outer.height()));
     }
-
-    QString lastHint;
-    std::unique_ptr<QMainWindow> m_main;
-    QMdiArea* m_area = nullptr;
 };
 
 }

@@ -5,6 +5,8 @@
 #include "shell/ui/windowregistry.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QWidget>
 
 namespace testing_support {
@@ -23,12 +25,29 @@ Fakes resetProcessState()
     return resetComputingState();
 }
 
+WidgetTest::WidgetTest() = default;
+
+WidgetTest::~WidgetTest() = default;
+
 void WidgetTest::SetUp() { fakes = resetProcessState(); }
 
 void WidgetTest::TearDown()
 {
     resetProcessState();
     fakes = {};
+    m_area = nullptr;
+    m_main.reset();
+}
+
+void WidgetTest::openMainArea()
+{
+    m_main = std::make_unique<QMainWindow>();
+    m_area = new QMdiArea(m_main.get());
+    m_main->setCentralWidget(m_area);
+    m_main->setGeometry(0, 0, 1024, 768);
+    m_main->show();
+    platform::ChildWindow::setMdiArea(m_area);
+    platform::setHintSink([this](const QString& line) { lastHint = line; });
 }
 
 }

@@ -42,20 +42,10 @@ protected:
             ++pleaseWaitShown;
             return new shell::PleaseWaitWindow;
         });
-        m_main = std::make_unique<QMainWindow>();
-        m_area = new QMdiArea(m_main.get());
-        m_main->setCentralWidget(m_area);
-        m_main->setGeometry(0, 0, 1024, 768);
-        m_main->show();
-        platform::ChildWindow::setMdiArea(m_area);
-        platform::setHintSink([this](const QString& line) { lastHint = line; });
+        openMainArea();
         appState().GameChoice = core::Game::Pick3;
     }
-    void TearDown() override
-    {
-        InTempFolderOf::TearDown();
-        m_main.reset();
-    }
+    void TearDown() override { InTempFolderOf::TearDown(); }
 
     platform::ChildWindow* open(const char* name) { return shell::showWindow(QString::fromLatin1(name)); }
     template <typename T> T* control(const char* window, const QString& name)
@@ -115,9 +105,6 @@ protected:
     }
 
     int pleaseWaitShown = 0;
-    QString lastHint;
-    std::unique_ptr<QMainWindow> m_main;
-    QMdiArea* m_area = nullptr;
 };
 
 TEST_F(DigitWheeler, OpensAsDesigned)

@@ -45,19 +45,9 @@ protected:
         generators::registerWindows();
         tracker::registerWindows();
         wheelers::registerWindows();
-        m_main = std::make_unique<QMainWindow>();
-        m_area = new QMdiArea(m_main.get());
-        m_main->setCentralWidget(m_area);
-        m_main->setGeometry(0, 0, 1024, 768);
-        m_main->show();
-        platform::ChildWindow::setMdiArea(m_area);
-        platform::setHintSink([this](const QString& line) { lastHint = line; });
+        openMainArea();
     }
-    void TearDown() override
-    {
-        InTempFolderOf::TearDown();
-        m_main.reset();
-    }
+    void TearDown() override { InTempFolderOf::TearDown(); }
 
     // Chooses the game and opens its wheeler, as the toolbar's "Wheeler" does.
     static platform::ChildWindow* open(int code)
@@ -114,10 +104,6 @@ protected:
         EXPECT_EQ(control->geometry(), platform::rectFromTwips(left, top, width, height))
             << control->objectName().toStdString();
     }
-
-    QString lastHint;
-    std::unique_ptr<QMainWindow> m_main;
-    QMdiArea* m_area = nullptr;
 };
 
 TEST_F(LottoWheelers, LaidOutAsDesigned)
