@@ -1,5 +1,7 @@
 #include "custom/ui/custommultiplewindow.h"
 
+#include "generators/ui/multipleselectionwindow.h"
+
 #include "custom/ui/customgeneratorwindow.h"
 
 #include "core/families.h"
@@ -11,7 +13,6 @@
 
 using core::Family;
 using core::familyWindows;
-using core::HelpTopic;
 
 namespace custom {
 
@@ -31,17 +32,11 @@ CustomMultipleWindow::CustomMultipleWindow()
 {
     setFont(platform::windowFont(8.25, true));
     setWidths(kDesignWidth, kBoxDesignWidth);
-    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_box->setFocusPolicy(Qt::ClickFocus);
-    platform::setHelpContext(this, HelpTopic::SelectionsWindow);
-    platform::setHint(this, QString());
-    const QString copyHint
-        = QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard");
-    platform::setHint(m_box, copyHint);
-    platform::setHint(m_box->viewport(), copyHint);
+    generators::prepareSelectionsBox(this, m_box);
     connect(m_box, &platform::RichTextBox::rightClicked, this, &CustomMultipleWindow::rtxtCustomMultiple_MouseDown);
 }
+
+void CustomMultipleWindow::rtxtCustomMultiple_MouseDown() { generators::copySelections(m_box); }
 
 void CustomMultipleWindow::setWidths(double window, double box)
 {
@@ -66,11 +61,6 @@ void CustomMultipleWindow::unload()
         = shell::findWindowAs<CustomGeneratorWindow>(QString::fromLatin1(familyWindows(Family::Custom).generator)))
         generator->results_Unload();
     platform::showHint(QString());
-}
-
-void CustomMultipleWindow::rtxtCustomMultiple_MouseDown()
-{
-    platform::copyToClipboard(m_box->text(), QStringLiteral(" A copy of the selections was placed on the clipboard."));
 }
 
 }

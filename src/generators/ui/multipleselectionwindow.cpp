@@ -58,6 +58,24 @@ QStringList MultipleSelectionWindow::windowNames()
     return names;
 }
 
+void prepareSelectionsBox(platform::ChildWindow* window, platform::RichTextBox* box)
+{
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFocusPolicy(Qt::ClickFocus);
+    platform::setHelpContext(window, HelpTopic::SelectionsWindow);
+    platform::setHint(window, QString());
+    const QString copyHint
+        = QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard");
+    platform::setHint(box, copyHint);
+    platform::setHint(box->viewport(), copyHint);
+}
+
+void copySelections(const platform::RichTextBox* box)
+{
+    platform::copyToClipboard(box->text(), QStringLiteral(" A copy of the selections was placed on the clipboard."));
+}
+
 MultipleSelectionWindow::MultipleSelectionWindow(const MultipleWindowLayout& layout)
     : ChildWindow(windowName(layout), Border::ToolWindow)
     , m_layout(layout)
@@ -66,17 +84,11 @@ MultipleSelectionWindow::MultipleSelectionWindow(const MultipleWindowLayout& lay
     setFont(platform::windowFont(8.25, true));
     setSizeTwips(layout.width, layout.height);
     platform::placeControl(m_box, m_box->objectName(), kMargin, kMargin, layout.width - 2 * kMargin, kBoxHeight);
-    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_box->setFocusPolicy(Qt::ClickFocus);
-    platform::setHelpContext(this, HelpTopic::SelectionsWindow);
-    platform::setHint(this, QString());
-    const QString copyHint
-        = QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard");
-    platform::setHint(m_box, copyHint);
-    platform::setHint(m_box->viewport(), copyHint);
+    prepareSelectionsBox(this, m_box);
     connect(m_box, &platform::RichTextBox::rightClicked, this, &MultipleSelectionWindow::rtxtMultiple_MouseDown);
 }
+
+void MultipleSelectionWindow::rtxtMultiple_MouseDown() { copySelections(m_box); }
 
 void MultipleSelectionWindow::setText(const QString& text) { m_box->setText(text); }
 
@@ -98,10 +110,5 @@ void MultipleSelectionWindow::placeForWheeler(Invocation how)
 }
 
 void MultipleSelectionWindow::unload() { platform::showHint(QString()); }
-
-void MultipleSelectionWindow::rtxtMultiple_MouseDown()
-{
-    platform::copyToClipboard(m_box->text(), QStringLiteral(" A copy of the selections was placed on the clipboard."));
-}
 
 }

@@ -15,6 +15,12 @@ struct MultipleWindowLayout;
 // How the command that fills a results window was given: a click on its button, or Enter in a box of its window.
 enum class Invocation { Click, Enter };
 
+// Makes `box` the text box of a selections window: scrolled up and down only, focused by a click alone; the
+// window and the box get the selections window's help and status lines.
+void prepareSelectionsBox(platform::ChildWindow* window, platform::RichTextBox* box);
+// A right click on a selections window's box: its whole text goes to the clipboard, and the user is told.
+void copySelections(const platform::RichTextBox* box);
+
 // The results window of a game's multiple selections (frmPick3Multiple ... frmKenoMultiple): one text box that
 // the generator or the wheeler fills. It places itself at the left as it opens and copies its text on a right
 // click; its generator listens for its closing to return to single selections.
