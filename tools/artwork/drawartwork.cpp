@@ -33,9 +33,10 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "not a size: %s\n", qPrintable(arguments.at(index)));
             return 2;
         }
-        // Named as the program looks the picture up in its resources.
+        // Named as the program looks the picture up in its resources. Stored unpacked (quality 100 is zlib's
+        // level 0): reading then copies rows instead of inflating them, for some 25 KB more in the program.
         const QString file = folder.filePath(QFileInfo(shell::programPictureFile(size)).fileName());
-        if (!shell::drawProgramPicture(size).save(file, "PNG")) {
+        if (!shell::drawProgramPicture(size).save(file, "PNG", 100)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
