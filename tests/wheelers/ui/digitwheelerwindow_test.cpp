@@ -115,9 +115,11 @@ TEST_F(DigitWheeler, OpensAsDesigned)
         const char* caption;
         int constants;
         std::vector<double> checkLefts;
+        double shapeWidth;
+        bool grey; // light grey behind the controls, else the system's window colour
     } cases[] = {
-        { "frmPick3Wheel", core::Game::Pick3, "Pick 3 Wheeler", 3, { 195, 915, 1630 } },
-        { "frmPick4Wheel", core::Game::Pick4, "Pick 4 Wheeler", 4, { 195, 915, 1635, 2355 } },
+        { "frmPick3Wheel", core::Game::Pick3, "Pick 3 Wheeler", 3, { 195, 915, 1630 }, 1875, false },
+        { "frmPick4Wheel", core::Game::Pick4, "Pick 4 Wheeler", 4, { 195, 915, 1635, 2355 }, 2595, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -148,6 +150,14 @@ TEST_F(DigitWheeler, OpensAsDesigned)
             platform::rectFromTwips(2850, 1680, 1215, 435));
         EXPECT_EQ(
             control<QCheckBox>(c.window, QStringLiteral("chkMatch"))->text(), QStringLiteral("No Similar Numbers"));
+        EXPECT_EQ(control<QCheckBox>(c.window, QStringLiteral("chkMatch"))->geometry(),
+            platform::rectFromTwips(1260, 1260, 1695, 255));
+        EXPECT_EQ(control<QWidget>(c.window, QStringLiteral("SSPanel4"))->geometry(),
+            platform::rectFromTwips(360, 960, 3435, 75));
+        EXPECT_EQ(control<QWidget>(c.window, QStringLiteral("Shape1"))->size(),
+            platform::rectFromTwips(0, 0, c.shapeWidth, 735).size());
+        EXPECT_EQ(window->palette().color(QPalette::Window),
+            c.grey ? QColor(0xc0, 0xc0, 0xc0) : QApplication::palette().color(QPalette::Window));
         // Tab order: the six boxes, then Compute, Statistics, Clear; the check boxes are no tab stops.
         QStringList order;
         QWidget* w = box(c.window, 0);

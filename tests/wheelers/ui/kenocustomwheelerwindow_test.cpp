@@ -19,6 +19,8 @@
 #include "tracker/ui/registration.h"
 #include "wheelers/ui/registration.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -170,11 +172,13 @@ TEST_F(KenoCustomWheelers, LaidOutAsDesigned)
         double height;
         int shown;
         const char* frame;
+        const char* frameCaption;
         double frameLeft, frameTop, frameWidth, panelLeft, holderLeft, buttonTop;
         const char* count;
     } cases[] = {
-        { kKeno, "Keno Wheeler", 4575, 12, "SSFrame1", 1140, 2940, 2055, 330, 1200, 4020, "4" },
-        { kCustom, "Custom Wheeler", 6075, 15, "SSFrame2", 1200, 4440, 1935, 300, 1140, 5520, "5" },
+        { kKeno, "Keno Wheeler", 4575, 12, "SSFrame1", "Number of Spots to Play", 1140, 2940, 2055, 330, 1200, 4020,
+            "4" },
+        { kCustom, "Custom Wheeler", 6075, 15, "SSFrame2", "Number of Picks", 1200, 4440, 1935, 300, 1140, 5520, "5" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -195,8 +199,9 @@ TEST_F(KenoCustomWheelers, LaidOutAsDesigned)
             EXPECT_EQ(box(window, c.names.box, k)->isVisibleTo(window), k <= c.shown) << k;
             EXPECT_EQ(checkBox(window, c.names.constant, k)->isVisibleTo(window), k <= c.shown) << k;
         }
-        auto* frame = child<QWidget>(window, c.frame);
+        auto* frame = child<QGroupBox>(window, c.frame);
         expectAt(frame, c.frameLeft, c.frameTop, c.frameWidth, 915);
+        EXPECT_EQ(frame->title(), QString::fromLatin1(c.frameCaption));
         auto* panel = child<platform::Panel3D>(frame, c.names.panel);
         expectAt(panel, c.panelLeft, 360, 495, 375);
         EXPECT_EQ(panel->caption(), QString::fromLatin1(c.count));
@@ -206,6 +211,7 @@ TEST_F(KenoCustomWheelers, LaidOutAsDesigned)
         expectAt(child<QWidget>(window, c.names.clear), 300, c.buttonTop, 1215, 435);
         expectAt(child<QWidget>(window, c.names.compute), 2820, c.buttonTop, 1215, 435);
         expectAt(child<QWidget>(window, "Label1"), 900, 60, 2535, 195);
+        EXPECT_EQ(child<QLabel>(window, "Label1")->text(), QStringLiteral("Place a \"0\" in front of single digits"));
         EXPECT_EQ(hintOver(child<QWidget>(window, c.names.clear)),
             QStringLiteral("This will clear out all the number boxes at once"));
         EXPECT_EQ(hintOver(child<QWidget>(window, c.names.compute)),
@@ -240,6 +246,7 @@ TEST_F(KenoCustomWheelers, LaidOutAsDesigned)
         QStringLiteral("Check the box if the game you're wheeling includes an extra number (like PowerBall)"));
     expectAt(child<QWidget>(custom, "shpCustomExtraWheel"), 1500, 2700, 1335, 975);
     expectAt(child<QWidget>(custom, "lblCustomExtraWheel"), 1740, 3420, 855, 195);
+    EXPECT_EQ(child<QLabel>(custom, "lblCustomExtraWheel")->text(), QStringLiteral("Extra"));
     for (int k = 1; k <= 3; ++k) {
         expectAt(box(custom, "mskCustomExtraWheel(%1)", k), 1590 + 420 * (k - 1), 2760, 315, 375);
         expectAt(checkBox(custom, "chkCustomExtraWheel(%1)", k), 1650 + 420 * (k - 1), 3180, 195, 195);

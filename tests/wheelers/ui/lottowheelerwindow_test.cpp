@@ -16,6 +16,7 @@
 #include "wheelers/ui/registration.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QRegularExpression>
@@ -118,13 +119,19 @@ TEST_F(LottoWheelers, LaidOutAsDesigned)
         double lastBoxLeft, lastBoxTop;
         double statsLeft, clearLeft, computeLeft, buttonTop;
         const char* prefix;
+        double labelLeft, labelWidth, barTop, barWidth;
+        const char* constantHint;
     } cases[] = {
         { 24, "Pick 5/39 Wheeler", 6435, 1935, "msk5Wheel(%1)", "chk5Wheel(%1)", 15, 6000, 360, 600, 2610, 4650, 1380,
-            "Pick5" },
+            "Pick5", 1920, 2595, 1140, 5715,
+            "You can have up to 2 constants. If two are checked, one must unchecked before choosing another" },
         { 13, "Pick 6/49 Wheeler", 4395, 2715, "msk6Wheel(%1)", "chk6Wheel(%1)", 18, 3960, 1140, 120, 1590, 3060, 2160,
-            "Pick6" },
+            "Pick6", 960, 2535, 1920, 3675,
+            "You can have up to 3 constants. If three are checked, one must unchecked before choosing another" },
         { 29, "PowerBall Wheeler", 6435, 3075, "mskPowerWheel(%1)", "chkPowerWheel(%1)", 15, 6000, 360, 630, 2610, 4590,
-            2520, "Power" },
+            2520, "Power", 1980, 2535, 2280, 5715,
+            "You can have up to 2 constants in the first part. If two are checked, one must unchecked before "
+            "choosing another" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -155,6 +162,13 @@ TEST_F(LottoWheelers, LaidOutAsDesigned)
             QStringLiteral("This brings up the Stat Window to use as a reference and resets the stats if/when "
                            "removing them"));
         EXPECT_EQ(hintOver(clear, lastHint), QStringLiteral("This will clear out all the number boxes at once"));
+        EXPECT_EQ(
+            hintOver(compute, lastHint), QStringLiteral("Displays selections based on the numbers you've entered"));
+        EXPECT_EQ(hintOver(checkBox(window, c.constant, 1), lastHint), QString::fromLatin1(c.constantHint));
+        auto* place = child<QLabel>(window, QStringLiteral("Label1"));
+        EXPECT_EQ(place->text(), QStringLiteral("Place a \"0\" in front of single digits"));
+        expectAt(place, c.labelLeft, 60, c.labelWidth, 195);
+        expectAt(child<QWidget>(window, QStringLiteral("SSPanel4")), 360, c.barTop, c.barWidth, 75);
 
         // Tab goes through the number boxes in index order, then "Compute", "Statistics", "Clear"; the constants
         // boxes are no stops.
@@ -184,6 +198,10 @@ TEST_F(LottoWheelers, LaidOutAsDesigned)
         expectAt(checkBox(power, "chkBallWheel(%1)", k), 2700 + 420 * k, 1620, 195, 195);
     }
     expectAt(child<QWidget>(power, QStringLiteral("Shape1")), 2550, 1140, 1335, 975);
+    auto* ballLabel = child<QLabel>(power, QStringLiteral("Label2"));
+    EXPECT_EQ(ballLabel->text(), QStringLiteral("PowerBall"));
+    EXPECT_NEAR(ballLabel->x() * 15, 2790, 15);
+    EXPECT_NEAR(ballLabel->y() * 15, 1860, 15);
     EXPECT_EQ(hintOver(checkBox(power, "chkBallWheel(%1)", 0), lastHint),
         QStringLiteral("You can have only 1 constant as the PowerBall. If one is checked, it must be unchecked before "
                        "choosing another"));
