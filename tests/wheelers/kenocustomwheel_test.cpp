@@ -1,7 +1,7 @@
+#include "poolboxes.h"
 #include "support/apptest.h"
 
 #include "core/appstate.h"
-#include "platform/format.h"
 #include "wheelers/kenocustomwheel.h"
 #include "wheelers/pools.h"
 
@@ -49,11 +49,7 @@ protected:
     }
     static std::vector<std::string> run(int count, int first, int step = 1)
     {
-        std::vector<std::string> boxes;
-        boxes.reserve(static_cast<std::size_t>(count));
-        for (int k = 0; k < count; ++k)
-            boxes.push_back(platform::formatNumber(first + step * k, "0#"));
-        return boxes;
+        return wheeler_tests::poolBoxes(count, first, step);
     }
     static std::vector<std::string> with(std::vector<std::string> boxes, std::size_t at, const std::string& text)
     {

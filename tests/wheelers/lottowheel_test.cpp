@@ -1,7 +1,7 @@
+#include "poolboxes.h"
 #include "support/apptest.h"
 
 #include "core/appstate.h"
-#include "platform/format.h"
 #include "wheelers/lottowheel.h"
 #include "wheelers/pools.h"
 
@@ -37,14 +37,9 @@ protected:
         in.balls = std::move(balls);
         return in;
     }
-    // Boxes holding first, first + step, ... as typed: two digits each.
     static std::vector<std::string> run(int count, int first, int step = 1)
     {
-        std::vector<std::string> boxes;
-        boxes.reserve(static_cast<std::size_t>(count));
-        for (int k = 0; k < count; ++k)
-            boxes.push_back(platform::formatNumber(first + step * k, "0#"));
-        return boxes;
+        return wheeler_tests::poolBoxes(count, first, step);
     }
 };
 
