@@ -1,15 +1,40 @@
-// Draws the program's pictures into PNG files while the program is built, with the program's own drawing code,
-// so that the program reads them at its start instead of drawing them.
+// Draws the program's pictures into files while the program is built, with the program's own drawing code, so
+// that the program takes them at its start instead of drawing them: the icon at each size asked for, and the
+// toolbar's pictures. Each file holds the picture's pixels as they lie in memory (shell::kBuiltPictureFormat,
+// rows without padding), so it is only read on the machine it was built for.
 //
 //     tarvix-draw-artwork FOLDER SIZE...
 
 #include "shell/ui/artwork.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <cstdio>
+
+namespace {
+
+// Writes `picture` to the file of `folder` named as the program looks it up in its resources.
+bool write(const QDir& folder, const QString& resource, const QPixmap& picture)
+{
+    const QString name = folder.filePath(QFileInfo(resource).fileName());
+    const QImage pixels = picture.toImage().convertToFormat(shell::kBuiltPictureFormat);
+    QFile file(name);
+    bool written = file.open(QIODevice::WriteOnly);
+    const qint64 length = qint64(pixels.width()) * 4;
+    for (int row = 0; written && row < pixels.height(); ++row)
+        written = file.write(reinterpret_cast<const char*>(pixels.constScanLine(row)), length) == length;
+    if (!written || !file.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+}
 
 int main(int argc, char* argv[])
 {
@@ -33,13 +58,12 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "not a size: %s\n", qPrintable(arguments.at(index)));
             return 2;
         }
-        // Named as the program looks the picture up in its resources. Stored unpacked (quality 100 is zlib's
-        // level 0): reading then copies rows instead of inflating them, for some 25 KB more in the program.
-        const QString file = folder.filePath(QFileInfo(shell::programPictureFile(size)).fileName());
-        if (!shell::drawProgramPicture(size).save(file, "PNG", 100)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        if (!write(folder, shell::programPictureFile(size), shell::drawProgramPicture(size)))
             return 1;
-        }
+    }
+    for (int number = 1; number <= shell::kToolbarPictures; ++number) {
+        if (!write(folder, shell::toolbarPictureFile(number), shell::drawToolbarPicture(number)))
+            return 1;
     }
     return 0;
 }

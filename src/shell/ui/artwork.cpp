@@ -2,10 +2,10 @@
 
 #include <QBitmap>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <numbers>
 
@@ -105,37 +105,53 @@ QPixmap drawProgramPicture(int size)
     return picture;
 }
 
-QString programPictureFile(int size) { return QStringLiteral(":/artwork/program-%1.png").arg(size); }
+namespace {
+
+    // The built picture in `file`, or the drawing if the build left none that fits (a size not built).
+    template <typename Draw> QPixmap builtPicture(const QString& file, int size, Draw draw)
+    {
+        const QResource built(file);
+        if (!built.isValid() || built.compressionAlgorithm() != QResource::NoCompression
+            || built.size() != qint64(size) * size * 4)
+            return draw();
+        return QPixmap::fromImage(QImage(built.data(), size, size, qsizetype(size) * 4, kBuiltPictureFormat));
+    }
+
+}
+
+QString programPictureFile(int size) { return QStringLiteral(":/artwork/program-%1.pixels").arg(size); }
 
 QPixmap programPicture(int size)
 {
-    // The sizes the program shows were drawn when it was built: drawing the ball's number would load a bold
-    // face, hint it and shape it at the start, for a picture that never changes.
-    const QPixmap built(programPictureFile(size));
-    return built.isNull() ? drawProgramPicture(size) : built;
+    // Drawing the ball's number would load a bold face, hint it and shape it at the start, for a picture that
+    // never changes.
+    return builtPicture(programPictureFile(size), size, [size] { return drawProgramPicture(size); });
 }
 
 QIcon programIcon()
 {
-    // Made once: main() gives it to the application and the main window to itself. Each picture is read when
-    // the window system first asks for its size. Let go with the application, as pictures outlive it badly.
+    // Made once: main() gives it to the application and the main window to itself. Let go with the
+    // application, as pictures outlive it badly.
     static QIcon icon;
     if (icon.isNull()) {
-        for (const int size : kProgramIconSizes) {
-            const QString file = programPictureFile(size);
-            if (QFile::exists(file))
-                icon.addFile(file, QSize(size, size));
-            else
-                icon.addPixmap(drawProgramPicture(size));
-        }
+        for (const int size : kProgramIconSizes)
+            icon.addPixmap(programPicture(size));
         qAddPostRoutine([] { icon = QIcon(); });
     }
     return icon;
 }
 
+QString toolbarPictureFile(int number) { return QStringLiteral(":/artwork/toolbar-%1.pixels").arg(number); }
+
 QPixmap toolbarPicture(int number)
 {
-    QPixmap picture(16, 16);
+    return builtPicture(
+        toolbarPictureFile(number), kToolbarPictureSize, [number] { return drawToolbarPicture(number); });
+}
+
+QPixmap drawToolbarPicture(int number)
+{
+    QPixmap picture(kToolbarPictureSize, kToolbarPictureSize);
     picture.fill(kMaskColour);
     {
         QPainter p(&picture);

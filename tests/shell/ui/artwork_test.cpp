@@ -21,11 +21,25 @@ TEST(ProgramPicture, EverySizeShownIsBuiltAsTheDrawingMakesIt)
     // The icon's sizes, and the welcome and About windows' 540 twips.
     for (const int size : { 16, 32, 36, 48, 64 }) {
         SCOPED_TRACE(size);
+        // A file of the wrong length would be passed over for a drawing, so the comparison alone would not see it.
         const QString file = shell::programPictureFile(size);
         ASSERT_TRUE(QFile::exists(file));
-        const QImage drawn = pixelsOf(shell::drawProgramPicture(size));
-        EXPECT_EQ(pixelsOf(QPixmap(file)), drawn);
-        EXPECT_EQ(pixelsOf(shell::programPicture(size)), drawn);
+        EXPECT_EQ(QFile(file).size(), qint64(size) * size * 4);
+        EXPECT_EQ(pixelsOf(shell::programPicture(size)), pixelsOf(shell::drawProgramPicture(size)));
+    }
+}
+
+TEST(ToolbarPicture, EveryPictureIsBuiltAsTheDrawingMakesIt)
+{
+    for (int number = 1; number <= shell::kToolbarPictures; ++number) {
+        SCOPED_TRACE(number);
+        const QString file = shell::toolbarPictureFile(number);
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_EQ(QFile(file).size(), qint64(shell::kToolbarPictureSize) * shell::kToolbarPictureSize * 4);
+        const QImage drawn = pixelsOf(shell::drawToolbarPicture(number));
+        EXPECT_EQ(pixelsOf(shell::toolbarPicture(number)), drawn);
+        // The grey it was drawn on is see-through, as the mask made it.
+        EXPECT_EQ(drawn.pixel(0, 0), 0u);
     }
 }
 
