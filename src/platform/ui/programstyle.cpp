@@ -1,5 +1,7 @@
 #include "platform/ui/programstyle.h"
 
+#include "platform/ui/controls.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -27,6 +29,12 @@ namespace {
 
 }
 
-void installProgramStyle() { QApplication::setStyle(new ProgramStyle); }
+void installProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle);
+    // The era's default font, which every window's menus, status line and messages were drawn in; set before
+    // any window exists, so that no other face or size is ever loaded for them.
+    QApplication::setFont(windowFont(8.25));
+}
 
 }
