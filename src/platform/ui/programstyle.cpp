@@ -3,12 +3,84 @@
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace platform {
 
 namespace {
+
+    // The platform style's pictures that every main window or child window asks for as it is made, and shows
+    // only when a bar runs out of room or a child window's system menu opens: the bars' extension arrows and
+    // the title-bar buttons of that menu. Each is a set of picture files to read and decode.
+    constexpr std::array kShownLater {
+        QStyle::SP_ToolBarHorizontalExtensionButton,
+        QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_TitleBarMenuButton,
+        QStyle::SP_TitleBarMinButton,
+        QStyle::SP_TitleBarMaxButton,
+        QStyle::SP_TitleBarCloseButton,
+        QStyle::SP_TitleBarNormalButton,
+        QStyle::SP_TitleBarShadeButton,
+        QStyle::SP_TitleBarUnshadeButton,
+        QStyle::SP_TitleBarContextHelpButton,
+    };
+
+    // One of those pictures, made by the platform style the first time it is drawn or measured.
+    class PictureWhenShown final : public QIconEngine {
+    public:
+        PictureWhenShown(QStyle* base, QStyle::StandardPixmap which)
+            : m_base(base)
+            , m_which(which)
+        {
+        }
+
+        void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+        {
+            icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
+        QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().actualSize(size, mode, state);
+        }
+        QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().pixmap(size, mode, state);
+        }
+        QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+        {
+            return icon().pixmap(size, scale, mode, state);
+        }
+        QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().availableSizes(mode, state);
+        }
+        // The platform style has a picture for each of them; saying so here keeps a button's size from making it.
+        bool isNull() override { return false; }
+        QIconEngine* clone() const override { return new PictureWhenShown(*this); }
+
+    private:
+        QIcon& icon()
+        {
+            if (!m_icon) {
+                // The style may have been replaced since: the one in use then draws it.
+                const QStyle* style = m_base ? m_base.data() : QApplication::style();
+                m_icon = style->standardIcon(m_which);
+            }
+            return *m_icon;
+        }
+
+        QPointer<QStyle> m_base;
+        QStyle::StandardPixmap m_which;
+        std::optional<QIcon> m_icon;
+    };
 
     class ProgramStyle : public QProxyStyle {
     public:
@@ -24,6 +96,16 @@ namespace {
                     return bar->orientation == Qt::Horizontal ? bar->rect.height() : bar->rect.width();
             }
             return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+
+        QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+        {
+            // Mirrored pictures depend on the asker, so they are made at once.
+            const bool mirrored = (option && option->direction == Qt::RightToLeft)
+                || (widget && widget->layoutDirection() == Qt::RightToLeft);
+            if (!mirrored && std::find(kShownLater.begin(), kShownLater.end(), which) != kShownLater.end())
+                return QIcon(new PictureWhenShown(baseStyle(), which));
+            return QProxyStyle::standardIcon(which, option, widget);
         }
     };
 

@@ -4,11 +4,35 @@
 #include "support/ui/widgettest.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 namespace {
+
+// The platform style's pictures that the program's style makes only when they are first drawn.
+constexpr QStyle::StandardPixmap kSparePictures[] = {
+    QStyle::SP_ToolBarHorizontalExtensionButton,
+    QStyle::SP_ToolBarVerticalExtensionButton,
+    QStyle::SP_TitleBarMenuButton,
+    QStyle::SP_TitleBarMinButton,
+    QStyle::SP_TitleBarMaxButton,
+    QStyle::SP_TitleBarCloseButton,
+    QStyle::SP_TitleBarNormalButton,
+    QStyle::SP_TitleBarShadeButton,
+    QStyle::SP_TitleBarUnshadeButton,
+    QStyle::SP_TitleBarContextHelpButton,
+};
+
+QImage pixelsOf(const QIcon& icon, int size)
+{
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 // Installs the program's style for the test and puts the platform style and font back after it, which also
 // deletes the program's style under whatever it made.
@@ -28,10 +52,39 @@ protected:
         WidgetTest::TearDown();
     }
     void restorePlatformStyle() const { QApplication::setStyle(QStyleFactory::create(m_platformStyle)); }
+    QIcon platformPicture(QStyle::StandardPixmap which) const
+    {
+        const std::unique_ptr<QStyle> platformStyle(QStyleFactory::create(m_platformStyle));
+        return platformStyle->standardIcon(which);
+    }
 
     QFont m_font;
     QString m_platformStyle;
 };
+
+TEST_F(ProgramStyle, SparePicturesAreThePlatformStyles)
+{
+    for (const QStyle::StandardPixmap which : kSparePictures) {
+        SCOPED_TRACE(which);
+        const QIcon made = QApplication::style()->standardIcon(which);
+        const QIcon platforms = platformPicture(which);
+        // Said to be there before it is made, as a button sizing itself asks.
+        EXPECT_FALSE(made.isNull());
+        EXPECT_EQ(made.availableSizes(), platforms.availableSizes());
+        for (const int size : { 16, 32 })
+            EXPECT_EQ(pixelsOf(made, size), pixelsOf(platforms, size)) << size;
+    }
+}
+
+// A picture still to be made when the style that gave it is replaced is made by the style then in use.
+TEST_F(ProgramStyle, SparePictureOutlivesItsStyle)
+{
+    const QIcon made = QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton);
+    const QPointer<QStyle> programStyle = QApplication::style();
+    restorePlatformStyle();
+    ASSERT_TRUE(programStyle.isNull());
+    EXPECT_EQ(pixelsOf(made, 16), pixelsOf(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton), 16));
+}
 
 // Menus, status lines and messages, which set no font of their own, take the era's 8.25 point.
 TEST_F(ProgramStyle, WindowsWithoutAFontOfTheirOwnUseTheErasDefault)
