@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -96,6 +97,22 @@ namespace {
                     return bar->orientation == Qt::Horizontal ? bar->rect.height() : bar->rect.width();
             }
             return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+
+        void drawControl(
+            ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+        {
+            // The main window's toolbar is the era's: one flat face colour between a light and a dark edge. The
+            // platform style's gradient with its drawn edge lines also had Qt start its painting threads, one per
+            // core, for the first paint.
+            if (element == CE_ToolBar) {
+                const QRect bar = option->rect;
+                painter->fillRect(bar, option->palette.window());
+                painter->fillRect(bar.left(), bar.top(), bar.width(), 1, option->palette.light());
+                painter->fillRect(bar.left(), bar.bottom(), bar.width(), 1, option->palette.dark());
+                return;
+            }
+            QProxyStyle::drawControl(element, option, painter, widget);
         }
 
         QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolBar>
 
 #include <memory>
 
@@ -92,6 +94,25 @@ TEST_F(ProgramStyle, WindowsWithoutAFontOfTheirOwnUseTheErasDefault)
     QMenuBar bar;
     EXPECT_EQ(bar.font(), platform::windowFont(8.25));
     EXPECT_EQ(bar.fontMetrics().height(), 13);
+}
+
+// The main window's toolbar is one flat face colour between a light top edge and a dark bottom edge, as the
+// era drew it, not a gradient.
+TEST_F(ProgramStyle, ToolbarIsFlat)
+{
+    QMainWindow window;
+    auto* toolbar = new QToolBar(&window);
+    window.addToolBar(toolbar);
+    window.resize(400, 200);
+    toolbar->setFixedHeight(42);
+    window.show();
+    const QImage painted = toolbar->grab().toImage();
+    const QPalette& palette = toolbar->palette();
+    const int middle = painted.width() / 2;
+    EXPECT_EQ(painted.pixel(middle, 0), palette.light().color().rgb());
+    EXPECT_EQ(painted.pixel(middle, painted.height() - 1), palette.dark().color().rgb());
+    for (int row = 1; row < painted.height() - 1; ++row)
+        ASSERT_EQ(painted.pixel(middle, row), palette.window().color().rgb()) << row;
 }
 
 }
