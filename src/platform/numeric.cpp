@@ -71,6 +71,17 @@ double numericValue(std::string_view text)
     return std::strtod(number.c_str(), nullptr);
 }
 
+double roundHalfEven(double value)
+{
+    // From 2^52 up every double is whole. Below it, adding 2^52 with the value's sign leaves no bits for a
+    // fraction, so the addition itself rounds, halves to even; taking 2^52 off again is exact.
+    constexpr double kWholeFrom = 4503599627370496.0;
+    if (!(std::fabs(value) < kWholeFrom))
+        return value;
+    const double shift = std::copysign(kWholeFrom, value);
+    return std::copysign((value + shift) - shift, value);
+}
+
 std::int16_t clampToInt16(double value)
 {
     if (std::isnan(value))
@@ -80,7 +91,7 @@ std::int16_t clampToInt16(double value)
     if (value >= 32767.0)
         return 32767;
     // Rounded the way assignments to whole numbers always were: halves to the even neighbour.
-    return static_cast<std::int16_t>(std::nearbyint(value));
+    return static_cast<std::int16_t>(roundHalfEven(value));
 }
 
 }

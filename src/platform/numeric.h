@@ -11,6 +11,11 @@ namespace platform {
 // large for a double come back as +/- infinity.
 double numericValue(std::string_view text);
 
+// The nearest whole number, halves to the even neighbour: how values were always rounded on assignment to a
+// whole number. The same as std::nearbyint in the default rounding mode, done here so that the settings read at
+// the start do not bind the maths library for it. NaN and infinities come back as they are.
+double roundHalfEven(double value);
+
 // Callers that keep 16-bit integers clamp rather than wrap.
 std::int16_t clampToInt16(double value);
 

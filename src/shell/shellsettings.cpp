@@ -2,8 +2,6 @@
 
 #include "platform/numeric.h"
 
-#include <cmath>
-
 namespace shell {
 
 std::int16_t readStatusBar(const QString& stored)
@@ -15,7 +13,7 @@ std::int16_t readStatusBar(const QString& stored)
 
 std::uint32_t readColour(const QString& stored)
 {
-    const double value = std::nearbyint(platform::numericValue(stored.toStdString()));
+    const double value = platform::roundHalfEven(platform::numericValue(stored.toStdString()));
     if (!(value >= 0.0 && value <= 16777215.0))
         return kDefaultColour;
     return static_cast<std::uint32_t>(value);

@@ -53,4 +53,21 @@ TEST(NumericValue, IsTotalOnHugeInput)
     EXPECT_EQ(platform::clampToInt16(NAN), 0);
 }
 
+// Whatever the value, the same result as the library's rounding in its default mode, sign of zero included.
+TEST(RoundHalfEven, AgreesWithTheLibrary)
+{
+    const double edges[] = { 0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+        2.4999, 32767.5, -32768.5, 16777215.5, 4503599627370495.5, -4503599627370495.5, 4503599627370496.0,
+        9007199254740993.0, 1e300, -1e300, 5e-324, HUGE_VAL, -HUGE_VAL };
+    for (const double value : edges) {
+        const double rounded = platform::roundHalfEven(value);
+        EXPECT_EQ(rounded, std::nearbyint(value)) << value;
+        EXPECT_EQ(std::signbit(rounded), std::signbit(std::nearbyint(value))) << value;
+    }
+    EXPECT_TRUE(std::isnan(platform::roundHalfEven(NAN)));
+    // Every half and quarter step across the range a setting or a 16-bit value can take.
+    for (double value = -70000.0; value <= 70000.0; value += 0.25)
+        ASSERT_EQ(platform::roundHalfEven(value), std::nearbyint(value)) << value;
+}
+
 }

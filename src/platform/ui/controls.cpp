@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -156,7 +155,8 @@ void fitCaption(QWidget* control)
     // The spacing is the loosest of 0, -0.25 and so on that fits, else kTightestSpacing. Each step takes every
     // letter the same distance closer and never widens the caption, so the first step worth measuring can be
     // worked out from how far the caption overruns its room; rounding may put the answer a step either side.
-    constexpr qreal kStep = 0.25;
+    constexpr int kStepsPerPixel = 4;
+    constexpr qreal kStep = 1.0 / kStepsPerPixel;
     constexpr int kSteps = static_cast<int>(-kTightestSpacing / kStep);
     const auto widthAt = [&](int step) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, -step * kStep);
@@ -165,7 +165,9 @@ void fitCaption(QWidget* control)
     int step = 0;
     const int overrun = widthAt(0) - room;
     if (overrun > 0) {
-        const auto estimate = static_cast<int>(std::ceil(overrun / (kStep * static_cast<qreal>(caption.size()))));
+        // The overrun in steps shared out over the letters, rounded up.
+        const qsizetype letters = caption.size();
+        const auto estimate = static_cast<int>((qsizetype(overrun) * kStepsPerPixel + letters - 1) / letters);
         step = std::clamp(estimate, 1, kSteps - 1);
         if (widthAt(step) <= room) {
             while (step > 1 && widthAt(step - 1) <= room)
