@@ -11,30 +11,13 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace platform {
 
 namespace {
 
-    // The platform style's pictures that every main window or child window asks for as it is made, and shows
-    // only when a bar runs out of room or a child window's system menu opens: the bars' extension arrows and
-    // the title-bar buttons of that menu. Each is a set of picture files to read and decode.
-    constexpr std::array kShownLater {
-        QStyle::SP_ToolBarHorizontalExtensionButton,
-        QStyle::SP_ToolBarVerticalExtensionButton,
-        QStyle::SP_TitleBarMenuButton,
-        QStyle::SP_TitleBarMinButton,
-        QStyle::SP_TitleBarMaxButton,
-        QStyle::SP_TitleBarCloseButton,
-        QStyle::SP_TitleBarNormalButton,
-        QStyle::SP_TitleBarShadeButton,
-        QStyle::SP_TitleBarUnshadeButton,
-        QStyle::SP_TitleBarContextHelpButton,
-    };
-
-    // One of those pictures, made by the platform style the first time it is drawn or measured.
+    // One of kPicturesMadeWhenShown, made by the platform style the first time it is drawn or measured.
     class PictureWhenShown final : public QIconEngine {
     public:
         PictureWhenShown(QStyle* base, QStyle::StandardPixmap which)
@@ -120,7 +103,9 @@ namespace {
             // Mirrored pictures depend on the asker, so they are made at once.
             const bool mirrored = (option && option->direction == Qt::RightToLeft)
                 || (widget && widget->layoutDirection() == Qt::RightToLeft);
-            if (!mirrored && std::find(kShownLater.begin(), kShownLater.end(), which) != kShownLater.end())
+            if (!mirrored
+                && std::find(kPicturesMadeWhenShown.begin(), kPicturesMadeWhenShown.end(), which)
+                    != kPicturesMadeWhenShown.end())
                 return QIcon(new PictureWhenShown(baseStyle(), which));
             return QProxyStyle::standardIcon(which, option, widget);
         }

@@ -17,20 +17,6 @@
 
 namespace {
 
-// The platform style's pictures that the program's style makes only when they are first drawn.
-constexpr QStyle::StandardPixmap kSparePictures[] = {
-    QStyle::SP_ToolBarHorizontalExtensionButton,
-    QStyle::SP_ToolBarVerticalExtensionButton,
-    QStyle::SP_TitleBarMenuButton,
-    QStyle::SP_TitleBarMinButton,
-    QStyle::SP_TitleBarMaxButton,
-    QStyle::SP_TitleBarCloseButton,
-    QStyle::SP_TitleBarNormalButton,
-    QStyle::SP_TitleBarShadeButton,
-    QStyle::SP_TitleBarUnshadeButton,
-    QStyle::SP_TitleBarContextHelpButton,
-};
-
 QImage pixelsOf(const QIcon& icon, int size)
 {
     return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +52,7 @@ protected:
 
 TEST_F(ProgramStyle, SparePicturesAreThePlatformStyles)
 {
-    for (const QStyle::StandardPixmap which : kSparePictures) {
+    for (const QStyle::StandardPixmap which : platform::kPicturesMadeWhenShown) {
         SCOPED_TRACE(which);
         const QIcon made = QApplication::style()->standardIcon(which);
         const QIcon platforms = platformPicture(which);
