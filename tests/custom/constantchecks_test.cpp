@@ -1,5 +1,6 @@
 #include "core/appstate.h"
 #include "custom/constantchecks.h"
+#include "customrules.h"
 #include "support/apptest.h"
 
 #include <string>
@@ -12,19 +13,12 @@ using platform::MsgStyle;
 
 namespace {
 
+using custom_tests::setCustomRules;
+
 using Kind = ConstantsOutcome::Kind;
 
 class ConstantChecks : public testing_support::AppTest {
 protected:
-    static void setUp(int lower, int upper, int repeat, int inOrder)
-    {
-        auto& custom = appState().Custom;
-        custom.LowerNumber = static_cast<std::int16_t>(lower);
-        custom.UpperNumber = static_cast<std::int16_t>(upper);
-        custom.Repeat = static_cast<std::int16_t>(repeat);
-        custom.InOrder = static_cast<std::int16_t>(inOrder);
-        custom.CustomPicks = 5;
-    }
     // The one-digit dialog's ten boxes and its extra box.
     static std::vector<std::string> oneDigit(std::vector<std::pair<int, std::string>> filled, std::string extra = {})
     {
@@ -117,7 +111,7 @@ TEST_F(ConstantChecks, EveryOutcomeWithItsMessageTitleAndFocus)
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setUp(c.lower, c.upper, c.repeat, c.inOrder);
+        setCustomRules(c.lower, c.upper, c.repeat, c.inOrder);
         const ConstantsOutcome outcome = custom::storeConstants(c.kind, c.boxes);
         EXPECT_EQ(outcome.kind, c.expected);
         EXPECT_EQ(outcome.message, c.message);
@@ -138,7 +132,7 @@ TEST_F(ConstantChecks, WhatEachOutcomeKeepsAndEmpties)
         s.Custom3Constant = "120";
         s.Custom3ExtraConstant = "450";
     };
-    setUp(1, 49, 0, 1);
+    setCustomRules(1, 49, 0, 1);
 
     // A rejected entry is stored in its class at once and the others stay as they were.
     fillAll();
@@ -161,7 +155,7 @@ TEST_F(ConstantChecks, WhatEachOutcomeKeepsAndEmpties)
 
     // Nothing entered leaves no constants at all.
     fillAll();
-    setUp(1, 9, 0, 1);
+    setCustomRules(1, 9, 0, 1);
     EXPECT_EQ(custom::storeConstants(ConstantClass::OneDigit, oneDigit({})).kind, Kind::NothingEntered);
     EXPECT_EQ(appState().Custom1Constant, (std::array<std::string, 10> {}));
     EXPECT_EQ(appState().Custom1ExtraConstant, "");

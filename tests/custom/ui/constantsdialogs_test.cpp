@@ -1,3 +1,4 @@
+#include "../customrules.h"
 #include "core/appstate.h"
 #include "custom/ui/constantsdialogs.h"
 #include "platform/ui/controls.h"
@@ -20,6 +21,8 @@ using testing_support::expectModal;
 
 namespace {
 
+using custom_tests::setCustomRules;
+
 class CustomConstantsDialogs : public testing_support::WidgetTest {
 protected:
     void SetUp() override
@@ -34,16 +37,6 @@ protected:
     {
         owner.reset();
         WidgetTest::TearDown();
-    }
-
-    static void setUp(int lower, int upper, int repeat, int inOrder)
-    {
-        auto& custom = appState().Custom;
-        custom.LowerNumber = static_cast<std::int16_t>(lower);
-        custom.UpperNumber = static_cast<std::int16_t>(upper);
-        custom.Repeat = static_cast<std::int16_t>(repeat);
-        custom.InOrder = static_cast<std::int16_t>(inOrder);
-        custom.CustomPicks = 5;
     }
 
     // Opens the dialog of the current upper limit and lets `answer` work it; fails unless it closed.
@@ -95,7 +88,7 @@ protected:
 
 TEST_F(CustomConstantsDialogs, OneDigitBoxesFocusTheFirstOfTwoRepeatsAndNoteBeforeClosing)
 {
-    setUp(1, 9, 0, 0);
+    setCustomRules(1, 9, 0, 0);
     appState().Custom1Constant[4] = "5";
     appState().Custom2Constant = "0712"; // left from an earlier range
     const ConstantsNotice notice = run([&](QWidget* dialog) {
@@ -138,7 +131,7 @@ TEST_F(CustomConstantsDialogs, OneDigitBoxesFocusTheFirstOfTwoRepeatsAndNoteBefo
 
 TEST_F(CustomConstantsDialogs, TwoDigitFieldsTakeEnterInBothBoxesAndOffCancelEmptiesThem)
 {
-    setUp(1, 49, 0, 1);
+    setCustomRules(1, 49, 0, 1);
     appState().Custom2Constant = "0712";
     appState().Custom2ExtraConstant = "09";
     const ConstantsNotice accepted = run([&](QWidget* dialog) {
@@ -181,7 +174,7 @@ TEST_F(CustomConstantsDialogs, TwoDigitFieldsTakeEnterInBothBoxesAndOffCancelEmp
 
 TEST_F(CustomConstantsDialogs, ThreeDigitNothingEnteredBeepsAndEmptiesTheOtherClasses)
 {
-    setUp(100, 500, 0, 1);
+    setCustomRules(100, 500, 0, 1);
     appState().Custom1Constant[0] = "7";
     appState().Custom2ExtraConstant = "12";
     const ConstantsNotice notice = run([&](QWidget* dialog) {
@@ -209,7 +202,7 @@ TEST_F(CustomConstantsDialogs, ThreeDigitNothingEnteredBeepsAndEmptiesTheOtherCl
 
 TEST_F(CustomConstantsDialogs, ADialogThatGoesWithItsOwnerLeavesTheConstantsItFound)
 {
-    setUp(1, 49, 0, 1);
+    setCustomRules(1, 49, 0, 1);
     appState().Custom2Constant = "0712";
     owner->setAttribute(Qt::WA_DeleteOnClose);
     QWidget* ownerWindow = owner.release();
