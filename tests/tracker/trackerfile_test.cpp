@@ -184,7 +184,7 @@ TEST_F(TrackerFileOpen, SpecialFilesAreUnreadableAtOnce)
         EXPECT_LT(clock.elapsed(), 10000) << c.name;
         EXPECT_EQ(list, entries({ "keep" })) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
-        QFile::setPermissions(QStringLiteral("Pick649.tvx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Removing takes away the name alone: a link goes, never what it leads to, whatever its rights.
         QFile::remove(QStringLiteral("Pick649.tvx"));
         QDir().rmdir(QStringLiteral("Pick649.tvx"));
     }
