@@ -1,3 +1,5 @@
+#include "support/systemfiles.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const auto* systemFiles = testing_support::installSystemFilesCheck();
+    const int result = RUN_ALL_TESTS();
+    return result != 0 || systemFiles->changed() ? 1 : 0;
 }

@@ -1,3 +1,5 @@
+#include "support/systemfiles.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     auto* leakCheck = new WidgetLeakCheck; // the listener list owns it
     ::testing::UnitTest::GetInstance()->listeners().Append(leakCheck);
+    const auto* systemFiles = testing_support::installSystemFilesCheck();
     const int result = RUN_ALL_TESTS();
-    return result != 0 || leakCheck->leaked() ? 1 : 0;
+    return result != 0 || leakCheck->leaked() || systemFiles->changed() ? 1 : 0;
 }
