@@ -119,10 +119,9 @@ namespace {
 
 }
 
-SequentialReader::Opened SequentialReader::open(const std::string& path, std::string* error)
+Opened readWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string* error)
 {
-    m_data.clear();
-    m_pos = 0;
+    bytes.clear();
     // Not blocking: a pipe in the file's place must not hold the program until a writer comes.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
@@ -140,28 +139,39 @@ SequentialReader::Opened SequentialReader::open(const std::string& path, std::st
         return Opened::NotRegular;
     }
 
-    // The size is only a hint (a file may grow while it is read); the cap is what bounds the reading.
-    std::string data;
-    data.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), kMaxBytes));
+    // The size is only a hint (a file may grow while it is read); the limit is what bounds the reading, and
+    // one byte past it tells a file that is longer.
+    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), limit));
     char chunk[1 << 16];
-    while (data.size() < kMaxBytes) {
-        const ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, kMaxBytes - data.size()));
+    while (bytes.size() <= limit) {
+        const ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             setError(error, reason(errno));
+            bytes.clear();
             return Opened::Unreadable;
         }
         if (n == 0)
-            break;
-        data.append(chunk, static_cast<std::size_t>(n));
+            return Opened::Yes;
+        bytes.append(chunk, static_cast<std::size_t>(n));
     }
+    bytes.clear();
+    setError(error, "it is longer than " + std::to_string(limit) + " bytes");
+    return Opened::TooLong;
+}
+
+Opened SequentialReader::open(const std::string& path, std::string* error)
+{
+    std::string data;
+    const Opened opened = readWholeFile(path, kMaxBytes, data, error);
     openText(std::move(data));
-    return Opened::Yes;
+    return opened;
 }
 
 void SequentialReader::openText(std::string text)
 {
+    m_fieldCut = false;
     m_data = std::move(text);
     m_pos = m_data.starts_with("\xEF\xBB\xBF") ? 3 : 0;
 }
@@ -184,6 +194,8 @@ std::string SequentialReader::readField()
     auto keep = [&](char c) {
         if (field.size() < kMaxField)
             field += c;
+        else
+            m_fieldCut = true;
     };
 
     if (m_pos < m_data.size() && m_data[m_pos] == '"') {

@@ -9,22 +9,32 @@
 
 namespace platform {
 
+// What opening a file for reading found.
+enum class Opened {
+    Yes,
+    Missing, // nothing of that name, or a link to nothing
+    NotRegular, // a folder, a pipe, a device: never read, since reading one may block or never end
+    Unreadable, // there, but it could not be opened or read
+    TooLong, // a regular file holding more than the reader takes: reading part of it would lose the rest
+};
+
+// Reads the whole of a regular file (through a link, its target) into `bytes`, without ever blocking and never
+// more than `limit` bytes: a longer file is TooLong and nothing of it is kept. On failure the reason goes into
+// *error when given.
+Opened readWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string* error = nullptr);
+
 // Reads a text file field by field: a field ends at a line end (CR LF, LF or CR) or at a comma, leading blanks
 // are skipped, a field in double quotes loses its quotes, and a blank line gives an empty field. A UTF-8
-// byte-order mark at the start is not part of the first field. At most kMaxBytes of the file are read, at open,
-// so nothing stays open between events and no file, however large, can hold the program up; a field longer
-// than kMaxField keeps its first kMaxField characters and the rest is skipped.
+// byte-order mark at the start is not part of the first field. The file is read whole, at open, so nothing
+// stays open between events; a file of more than kMaxBytes is not read at all, so no file, however large, can
+// hold the program up. A field longer than kMaxField keeps its first kMaxField characters, the rest is skipped,
+// and fieldCut() tells that something was left out.
 class SequentialReader {
 public:
     static constexpr std::size_t kMaxField = 1024;
     static constexpr std::size_t kMaxBytes = std::size_t { 8 } << 20;
 
-    enum class Opened {
-        Yes,
-        Missing, // nothing of that name, or a link to nothing
-        NotRegular, // a folder, a pipe, a device: never read, since reading one may block or never end
-        Unreadable, // there, but it could not be opened or read
-    };
+    using Opened = platform::Opened;
 
     // On failure the reason goes into *error when given.
     Opened open(const std::string& path, std::string* error = nullptr);
@@ -34,12 +44,15 @@ public:
     bool atEnd() const { return m_pos >= m_data.size(); }
     // The next field; an empty text at the end of the file.
     std::string readField();
+    // Whether a field read so far was longer than kMaxField.
+    bool fieldCut() const { return m_fieldCut; }
 
 private:
     void skipLineEnd();
 
     std::string m_data;
     std::size_t m_pos = 0;
+    bool m_fieldCut = false;
 };
 
 // The text that SequentialReader reads back as `field`: the field itself, or in double quotes where a comma, a

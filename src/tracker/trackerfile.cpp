@@ -9,7 +9,14 @@ namespace tracker {
 
 LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::string* error)
 {
-    using Opened = platform::SequentialReader::Opened;
+    using platform::Opened;
+    // A file that holds more than a list can take is not a tracker file the program wrote: taking the part
+    // that fits would let a save throw the rest away without a word.
+    const auto tooLong = [&] {
+        if (error)
+            *error = "it is longer than a tracker file can be";
+        return LoadOutcome::Unreadable;
+    };
     platform::SequentialReader reader;
     switch (reader.open(path, error)) {
     case Opened::Missing:
@@ -17,15 +24,22 @@ LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::strin
     case Opened::NotRegular:
     case Opened::Unreadable:
         return LoadOutcome::Unreadable;
+    case Opened::TooLong:
+        return tooLong();
     case Opened::Yes:
         break;
     }
-    std::size_t k = 0;
-    while (k < kMaxEntries && !reader.atEnd()) {
+    // Read apart first, so that a file found too long leaves the list as it was, like every unreadable one.
+    std::vector<std::string> read;
+    while (read.size() < kMaxEntries && !reader.atEnd()) {
         std::string field = reader.readField();
         if (!field.empty())
-            list[k++] = std::move(field);
+            read.push_back(std::move(field));
     }
+    if (reader.fieldCut())
+        return tooLong();
+    for (std::size_t k = 0; k < read.size(); ++k)
+        list[k] = std::move(read[k]);
     return LoadOutcome::Read;
 }
 

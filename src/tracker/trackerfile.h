@@ -10,11 +10,12 @@
 namespace tracker {
 
 enum class LoadOutcome {
-    Read, // the file was read (perhaps only in part)
+    Read, // the file was read, up to the list's 75 entries
     Created, // it was missing and now exists, empty
     NotCreated, // it was missing and could not be created
     Unreadable, // something is there that could not be read: a file without the right to read it, a folder,
-                // a pipe or a device. The list is left alone, and nothing must be saved over it.
+                // a pipe, a device, or a file longer than a list can hold. The list is left alone, and nothing
+                // must be saved over it.
 };
 
 // Reads the file field by field into slots 0 to 74, up to its end. Empty fields (blank lines) are passed over,

@@ -67,7 +67,6 @@ TEST_F(TrackerFile, ReadsAtMostSeventyFiveLinesAndSavesThoseBack)
 
 TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
 {
-    const std::string longLine(1 << 20, '7');
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -102,13 +101,6 @@ TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
                     "2\xff",
             4));
     EXPECT_EQ(binary[1], "9");
-
-    writeFile("Pick3.tvx", QByteArray::fromStdString(longLine + "\r\n045\r\n"));
-    EntryList huge;
-    readTrackerFile("Pick3.tvx", huge);
-    EXPECT_EQ(huge[0].size(), platform::SequentialReader::kMaxField);
-    EXPECT_EQ(huge[1], "045");
-    EXPECT_EQ(huge[2], "");
 }
 
 TEST_F(TrackerFile, LoadWritesOnlyTheSlotsItReads)
@@ -190,22 +182,62 @@ TEST_F(TrackerFileOpen, SpecialFilesAreUnreadableAtOnce)
     }
 }
 
-TEST_F(TrackerFileOpen, AHugeFileReadsOnlyWhatTheListHolds)
+// A file holding more than the reader takes would lose the rest with the next save, so it is not read at all,
+// like one that cannot be read; a field that just fits is read whole.
+TEST_F(TrackerFileOpen, MoreThanTheReaderTakesIsUnreadable)
 {
-    {
-        QFile file(QStringLiteral("Pick3.tvx"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("123\r\n");
-        ASSERT_TRUE(file.resize(qint64 { 4 } << 30)); // a hole of zeros, taking no room on the disk
+    const std::size_t field = platform::SequentialReader::kMaxField;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool read;
+    } const cases[] = {
+        { "a line longer than a field",
+            [&] { writeFile("Pick3.tvx", QByteArray(qsizetype(field) + 1, '7') + "\r\n123\r\n"); }, false },
+        { "a quoted field longer than a field",
+            [&] { writeFile("Pick3.tvx", "123\r\n\"" + QByteArray(qsizetype(field) + 1, '7') + "\"\r\n"); }, false },
+        { "a line as long as a field",
+            [&] { writeFile("Pick3.tvx", QByteArray(qsizetype(field), '7') + "\r\n123\r\n"); }, true },
+        { "a file of four gigabytes",
+            [] {
+                QFile file(QStringLiteral("Pick3.tvx"));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("123\r\n");
+                ASSERT_TRUE(file.resize(qint64 { 4 } << 30)); // a hole of zeros, taking no room on the disk
+            },
+            false },
+        { "a file one byte over the bound",
+            [] {
+                QByteArray bytes = "123\r\n";
+                bytes += QByteArray(qsizetype(platform::SequentialReader::kMaxBytes) - bytes.size(), '\n');
+                writeFile("Pick3.tvx", bytes + "4");
+            },
+            false },
+        { "a file as long as the bound",
+            [] {
+                QByteArray bytes = "123\r\n";
+                bytes += QByteArray(qsizetype(platform::SequentialReader::kMaxBytes) - bytes.size(), '\n');
+                writeFile("Pick3.tvx", bytes);
+            },
+            true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        QElapsedTimer clock;
+        clock.start();
+        EntryList list = entries({ "keep" });
+        std::string error;
+        EXPECT_EQ(readTrackerFile("Pick3.tvx", list, &error), c.read ? LoadOutcome::Read : LoadOutcome::Unreadable);
+        EXPECT_LT(clock.elapsed(), 10000);
+        if (c.read) {
+            EXPECT_NE(list, entries({ "keep" }));
+        } else {
+            EXPECT_EQ(list, entries({ "keep" }));
+            EXPECT_EQ(error, "it is longer than a tracker file can be");
+        }
+        QFile::remove(QStringLiteral("Pick3.tvx"));
     }
-    QElapsedTimer clock;
-    clock.start();
-    EntryList list;
-    EXPECT_EQ(readTrackerFile("Pick3.tvx", list), LoadOutcome::Read);
-    EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(list[0], "123");
-    EXPECT_EQ(list[1].size(), platform::SequentialReader::kMaxField);
-    EXPECT_EQ(countEntries(list), 2);
 }
 
 TEST_F(TrackerFileOpen, WhatTheProgramWroteReadsAndSavesToTheSameBytes)

@@ -377,17 +377,35 @@ TEST_F(TrackerWindowTest, OpensWhereNoFileCanBeMade)
     QDir::setCurrent(QStringLiteral("/"));
 }
 
-TEST_F(TrackerWindowTest, OddBytesAndLongLinesOpenAndCloseQuietly)
+TEST_F(TrackerWindowTest, OddBytesOpenAndCloseQuietly)
 {
     writeFile("Pick3.tvx",
         QByteArray("1\0"
                    "2\xff\r\n",
             6)
-            + QByteArray(1 << 20, '7') + "\r\n045");
+            + "045");
     TrackerWindow* window = open(core::Game::Pick3);
     EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("0-4-5")));
     window->closeWindow();
     EXPECT_TRUE(fakes.messages->shown.empty());
+}
+
+// Taking the part of the file that fits would make a save drop the winners after it without a word.
+TEST_F(TrackerWindowTest, AFileLongerThanATrackerFileIsSaidSoAndKept)
+{
+    const QByteArray bytes = QByteArray(9 << 20, '7') + "\r\n010203040506\r\n111213141516\r\n212223242526\r\n";
+    writeFile("Pick649.tvx", bytes);
+    TrackerWindow* window = open(13);
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].prompt,
+        QStringLiteral("The past winners in \"Pick649.tvx\" could not be read (it is longer than a tracker file can "
+                       "be). The Tracker starts with an empty list, and Save will leave that file as it is."));
+
+    click(window, "cmdPick6Save");
+    ASSERT_EQ(fakes.messages->shown.size(), 2u);
+    EXPECT_TRUE(fakes.messages->shown[1].prompt.contains(QStringLiteral("could not be read when the Tracker opened")));
+    EXPECT_TRUE(fileBytes("Pick649.tvx") == bytes);
+    window->closeWindow();
 }
 
 TEST_F(TrackerWindowTest, RightClickCopiesTheWholeList)
