@@ -233,19 +233,13 @@ std::string fieldText(const std::string& field)
     return field;
 }
 
-bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error)
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* error)
 {
     struct stat old { };
     bool exists = false;
     const std::string target = saveTarget(path, old, exists, error);
     if (target.empty())
         return false;
-
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
 
     // The new text goes into a file beside the old one and takes its place in one step, so the old file is
     // either whole or replaced by a whole new one. A fixed name means a save cut short leaves one stray file,
@@ -255,34 +249,57 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines, 
         setError(error, reason(errno));
         return false;
     }
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    // Made with the old file's rights (the umask can only take some away), so that what it holds is never open
+    // to more users than the old file was, not even for a moment.
+    const mode_t mode = exists ? old.st_mode & 0777 : 0666;
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
     if (fd.get() < 0) {
         setError(error, reason(errno));
         return false;
     }
-    auto fail = [&](int code) {
-        setError(error, reason(code));
+    auto fail = [&](const std::string& why) {
+        setError(error, why);
         if (fd.get() >= 0)
             fd.close();
         ::unlink(temporary.c_str());
         return false;
     };
     if (const int code = writeAll(fd.get(), bytes))
-        return fail(code);
-    if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
-        return fail(errno);
+        return fail(reason(code));
+    if (exists) {
+        // The file stays its owner's: one of another user saved by root must still open for them. Where the
+        // owner or group cannot be kept, the new file would belong to someone else, so the save stops.
+        struct stat made { };
+        if (::fstat(fd.get(), &made) != 0)
+            return fail(reason(errno));
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
+            return fail("its owner and group could not be kept (" + reason(errno) + ")");
+        // After the owner, which clears the set-id bits.
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+            return fail(reason(errno));
+    }
     if (::fsync(fd.get()) != 0)
-        return fail(errno);
+        return fail(reason(errno));
     if (!fd.close())
-        return fail(errno);
+        return fail(reason(errno));
     if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
+        return fail(reason(errno));
 
     // The new name is on the disk only once the folder is; a folder that cannot be synced changes nothing.
     Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
     return true;
+}
+
+bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return replaceFile(path, bytes, error);
 }
 
 bool createEmptyFile(const std::string& path)

@@ -60,11 +60,14 @@ private:
 // quote cannot be quoted; the reader never gives one that would need it.
 std::string fieldText(const std::string& field);
 
-// Writes lines, each ended by CR LF, in place of the file at `path`. Through a link the link's target is
-// written and the link kept. Only a regular file (or nothing) is ever replaced, and only once every byte is
-// on the disk: on any failure the old file stays exactly as it was, false is returned and the reason goes into
-// *error when given. A save cut short (the program killed mid-way) leaves a "<name>.saving" file beside the
-// target, which the next save of that file replaces.
+// Writes `bytes` in place of the file at `path`. Through a link the link's target is written and the link
+// kept. Only a regular file (or nothing) is ever replaced, and only once every byte is on the disk: on any
+// failure the old file stays exactly as it was, false is returned and the reason goes into *error when given.
+// The new file keeps the old one's mode, owner and group, and is never more open than the old one while it is
+// written. A save cut short (the program killed mid-way) leaves a "<name>.saving" file beside the target, which
+// the next save of that file replaces.
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// Writes lines, each ended by CR LF, as replaceFile does.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Creates an empty file where there is nothing of that name; false when it cannot be created.

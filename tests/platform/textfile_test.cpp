@@ -9,6 +9,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -144,6 +145,26 @@ TEST(TextFile, SaveWritesALinksTargetKeepsItsModeAndClearsALeftover)
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden),
         QStringList { QStringLiteral("Pick3.tvx") });
+}
+
+// A file of another user saved by root stays theirs, with its rights, so its owner can still open it.
+TEST(TextFile, SaveKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    ASSERT_TRUE(platform::writeLines(path, { "111" }));
+    ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+    ASSERT_TRUE(platform::writeLines(path, { "123" }));
+    struct stat info { };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 1234u);
+    EXPECT_EQ(info.st_gid, 1234u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
