@@ -43,6 +43,11 @@ LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::strin
     return LoadOutcome::Read;
 }
 
+std::string couldNotReadText(const std::string& file, const std::string& error)
+{
+    return "The past winners in \"" + file + "\" could not be read (" + error + ").";
+}
+
 std::vector<std::string> trackerLines(const EntryList& list)
 {
     std::vector<std::string> lines;

@@ -24,6 +24,9 @@ enum class LoadOutcome {
 // empty. Why a file could not be read goes into *error when given.
 LoadOutcome readTrackerFile(const std::string& path, core::EntryList& list, std::string* error = nullptr);
 
+// What the user is told of a tracker file that could not be read, naming the file and saying why.
+std::string couldNotReadText(const std::string& file, const std::string& error);
+
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);
 // Replaces the file with the list. The old file stays as it was unless the whole new one could be written;

@@ -22,25 +22,31 @@ namespace {
 
     // Empties the list and loads the file anew. An open tracker window draws the list and records its saved
     // text as every load does; a closed one is not brought up, since its next opening loads the file itself.
-    void reloadEntries(Family family, const GameRow& row)
+    // False, once the user is told, when the file is there but could not be read: its winners are not in the
+    // list, and asking the user to type them in would mislead.
+    bool reloadEntries(Family family, const GameRow& row)
     {
         EntryList& list = entryList(row).emplace();
         std::string error;
         const LoadOutcome outcome = readTrackerFile(row.file, list, &error);
         emit TrackerEvents::instance().entriesReloaded(family, outcome, QString::fromStdString(error));
+        if (outcome != LoadOutcome::Unreadable)
+            return true;
+        platform::msgBox(QString::fromStdString(couldNotReadText(row.file, error)), platform::MsgStyle::Exclamation);
+        return false;
     }
 
 }
 
 bool statsWindowOpen(Family family) { return shell::findWindow(nameOf(trackerFamily(family)->statsWindow)) != nullptr; }
 
-void compileStats(Family family, StatsCaller caller)
+bool compileStats(Family family, StatsCaller caller)
 {
     const GameRow* row = currentRow(family);
     if (!row)
-        return;
-    if (caller == StatsCaller::Wheeler)
-        reloadEntries(family, *row);
+        return false;
+    if (caller == StatsCaller::Wheeler && !reloadEntries(family, *row))
+        return false;
 
     const EntryList& list = *currentList(family);
     if (countEntries(list) == 0) {
@@ -50,15 +56,16 @@ void compileStats(Family family, StatsCaller caller)
                 : QStringLiteral("You have to enter at least 1 combination in order to get the stat info. Click on "
                                  "\"Add/Remove\" to do so."),
             platform::MsgStyle::Exclamation, QStringLiteral("Whoops"));
-        return;
+        return false;
     }
 
     // Loading opens the window only while it is closed; an open one is handed back as it is.
     auto* window = shell::loadWindowAs<StatsWindow>(nameOf(trackerFamily(family)->statsWindow));
     if (!window)
-        return;
+        return false;
     window->showReport(*row, list);
     window->showChild();
+    return true;
 }
 
 void showRemoveControls(Family family)

@@ -16,11 +16,12 @@ enum class StatsCaller {
     Wheeler,
 };
 
-// A wheeler caller first reloads the list from its file. With no entry a "Whoops" message is all; otherwise the
-// statistics window opens when it is closed, the report is built and the window comes to the front.
-void compileStats(core::Family family, StatsCaller caller);
+// A wheeler caller first reloads the list from its file; a file that is there but cannot be read is said so, and
+// that is all. With no entry a "Whoops" message is all; otherwise the statistics window opens when it is
+// closed, the report is built and the window comes to the front. True when the report was built.
+bool compileStats(core::Family family, StatsCaller caller);
 
-// For a wheeler's "Statistics" handler once the driver has returned: shows the statistics window's "Remove
+// For a wheeler's "Statistics" handler once the driver has built the report: shows the statistics window's "Remove
 // Oldest" and "Remove Newest" with the oldest and newest entries. Nothing when the window is not open.
 void showRemoveControls(core::Family family);
 

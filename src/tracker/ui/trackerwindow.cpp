@@ -206,9 +206,8 @@ void TrackerWindow::showLoaded(tracker::LoadOutcome outcome, const QString& erro
     // saved over.
     m_fileUnreadable = outcome == tracker::LoadOutcome::Unreadable;
     if (m_fileUnreadable) {
-        platform::msgBox(QStringLiteral("The past winners in \"%1\" could not be read (%2). The Tracker starts with an "
-                                        "empty list, and Save will leave that file as it is.")
-                             .arg(name(row->file), error),
+        platform::msgBox(QString::fromStdString(tracker::couldNotReadText(row->file, error.toStdString()))
+                + QStringLiteral(" The Tracker starts with an empty list, and Save will leave that file as it is."),
             platform::MsgStyle::Exclamation);
     }
     ListWinners();

@@ -141,8 +141,9 @@ void WheelerWindow::limitConstants(const std::vector<platform::Check3D*>& boxes,
 
 void WheelerWindow::cmdWheelStats_Click()
 {
-    tracker::compileStats(m_family, tracker::StatsCaller::Wheeler);
-    tracker::showRemoveControls(m_family);
+    // A report left standing from an earlier click keeps its boxes when this one built none.
+    if (tracker::compileStats(m_family, tracker::StatsCaller::Wheeler))
+        tracker::showRemoveControls(m_family);
 }
 
 void WheelerWindow::unload() { platform::showHint(QString()); }

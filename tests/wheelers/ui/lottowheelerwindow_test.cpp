@@ -16,14 +16,18 @@
 #include "wheelers/ui/registration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 
 using core::appState;
 using platform::Check3D;
@@ -384,6 +388,57 @@ TEST_F(LottoWheelers, StatisticsWithoutEntriesHasTheWheelersWords)
     EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Whoops"));
     EXPECT_EQ(fileBytes("Pick539.tvx"), QByteArray()) << "the missing file now exists, empty";
     EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick5PrintStats")), nullptr);
+}
+
+// A reload that gives no report stops there: an empty file has the wheeler's words, one that is there but cannot
+// be read is named with the reason instead of asking for winners the user has; a report already standing keeps
+// its boxes and buttons, and none opens.
+TEST_F(LottoWheelers, StatisticsStopsWhenTheFileGivesNoReport)
+{
+    const QString unreadable = QStringLiteral("The past winners in \"Pick649.tvx\" could not be read (");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        QString prompt; // whole, or the start of it for the unreadable files
+    } const cases[] = {
+        { "empty", [this] { writeFile("Pick649.tvx", ""); }, kWheelerWhoops },
+        { "folder", [] { QDir().mkdir(QStringLiteral("Pick649.tvx")); }, unreadable },
+        { "pipe", [] { ::mkfifo("Pick649.tvx", 0600); }, unreadable },
+    };
+    platform::ChildWindow* window = open(13);
+    for (const bool reportStanding : { false, true }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reportStanding ? ", report standing" : ""));
+            if (auto* standing = shell::findWindow(QStringLiteral("frmPick6PrintStats")))
+                standing->closeWindow();
+            if (reportStanding) {
+                writeFile("Pick649.tvx", "010203040506\r\n111213141516\r\n");
+                click(window, "cmdPick6WheelStats");
+                ASSERT_NE(shell::findWindow(QStringLiteral("frmPick6PrintStats")), nullptr);
+            }
+            QFile::remove(QStringLiteral("Pick649.tvx"));
+            c.make();
+            fakes.messages->shown.clear();
+            click(window, "cmdPick6WheelStats");
+
+            ASSERT_EQ(fakes.messages->shown.size(), 1u);
+            EXPECT_TRUE(fakes.messages->shown[0].prompt.startsWith(c.prompt)) << fakes.messages->shown[0].prompt.toStdString();
+            EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Exclamation);
+            auto* statsWindow = shell::findWindow(QStringLiteral("frmPick6PrintStats"));
+            ASSERT_EQ(statsWindow != nullptr, reportStanding);
+            if (reportStanding) {
+                EXPECT_EQ(child<platform::RichTextBox>(statsWindow, QStringLiteral("rtxtOldest"))->text(),
+                    QStringLiteral("01-02-03-04-05-06"));
+                EXPECT_EQ(child<platform::RichTextBox>(statsWindow, QStringLiteral("rtxtNewest"))->text(),
+                    QStringLiteral("11-12-13-14-15-16"));
+                EXPECT_TRUE(child<PushButton>(statsWindow, QStringLiteral("cmdPick6UndoFirst"))->isEnabled());
+                EXPECT_TRUE(child<PushButton>(statsWindow, QStringLiteral("cmdPick6StatEntryUndo"))->isEnabled());
+            }
+            // Removed before the next case writes a file of that name: writing into a pipe waits for a reader.
+            QFile::remove(QStringLiteral("Pick649.tvx"));
+            QDir().rmdir(QStringLiteral("Pick649.tvx"));
+        }
+    }
 }
 
 }
