@@ -1,11 +1,14 @@
-// Any stored settings text, and any number written as text: reading never fails, the main window's two settings
-// stay within what their readers promise, and what the program writes reads back unchanged. The settings
-// store can hold anything a user or another program left there, and the start must get past it.
+// Any settings file, any stored settings text, and any number written as text: reading never fails, the main
+// window's two settings stay within what their readers promise, and what the program writes reads back
+// unchanged, leaving the other settings of the file as they were. The settings file can hold anything a user or
+// another program left there, and the start must get past it.
 //
-// Input: the whole input is read as a stored text (as UTF-8 and as UTF-16), and its first bytes also give a
-// double, a 16-bit number and a colour to write as text, with blanks put into that text where later bytes say.
+// Input: the whole input is read as a settings file and as a stored text (as UTF-8 and as UTF-16), and its
+// first bytes also give a double, a 16-bit number and a colour to write as text, with blanks put into that text
+// where later bytes say.
 
 #include "platform/numeric.h"
+#include "platform/settingsfile.h"
 #include "shell/shellsettings.h"
 
 #include <QString>
@@ -62,6 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * 2);
     checkStored(QString::fromStdU16String(units)); // unpaired surrogates included
+
+    // The input as the settings file: its "Color" reads as some text, and a change of it reads back while the
+    // other setting keeps its value, or is refused where the file's last value would take the new line in.
+    const QString section = QStringLiteral("Settings");
+    const auto colourStored = platform::iniValue(bytes, section, shell::kColorKey);
+    if (colourStored)
+        checkStored(*colourStored);
+    const auto barStored = platform::iniValue(bytes, section, shell::kStatusBarKey);
+    const QString colourWritten = shell::colourText(take<std::uint32_t>(data, size, 0) & 0xffffff);
+    if (const auto changed = platform::withIniValue(bytes, section, shell::kColorKey, colourWritten)) {
+        require(platform::iniValue(*changed, section, shell::kColorKey) == colourWritten);
+        require(platform::iniValue(*changed, section, shell::kStatusBarKey) == barStored);
+        // A second change of the same key replaces the first, in place.
+        const auto again = platform::withIniValue(*changed, section, shell::kColorKey, colourWritten);
+        require(again && *again == *changed);
+    }
 
     // Whole numbers are clamped to 16 bits and otherwise rounded to the nearest.
     const double any = take<double>(data, size, 0);
