@@ -14,7 +14,7 @@ namespace {
         s.messages = std::make_unique<SilentMessageBoxes>();
         s.beeper = std::make_unique<SilentBeeper>();
         s.clipboard = std::make_unique<MemoryClipboard>();
-        s.settings = std::make_unique<QtSettingsStore>();
+        s.settings = std::make_unique<FileSettingsStore>();
         s.launcher = std::make_unique<QtLauncher>();
         s.help = std::make_unique<NullHelpEngine>();
         return s;

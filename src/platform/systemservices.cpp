@@ -1,11 +1,17 @@
 #include "platform/systemservices.h"
 
+#include "platform/settingsfile.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <bit>
 #include <chrono>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -44,23 +50,98 @@ void MixingRandomSource::reseedFromClock()
 
 namespace {
 
-    QSettings& store()
-    {
-        static QSettings settings(
-            QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvix"), QStringLiteral("Tarvix"));
-        return settings;
-    }
-
-    QString settingsKey(const QString& key) { return QStringLiteral("Settings/") + key; }
+    const QString kSection = QStringLiteral("Settings");
 
 }
 
-QString QtSettingsStore::value(const QString& key) const { return store().value(settingsKey(key)).toString(); }
-
-void QtSettingsStore::setValue(const QString& key, const QString& value)
+std::string FileSettingsStore::userFile()
 {
-    store().setValue(settingsKey(key), value);
-    store().sync();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? std::string() : (folder + QStringLiteral("/Tarvix/Tarvix.conf")).toStdString();
+}
+
+FileSettingsStore::FileSettingsStore(std::string path)
+    : m_path(std::move(path))
+{
+}
+
+void FileSettingsStore::load() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (m_path.empty())
+        m_path = userFile();
+    if (m_path.empty())
+        return;
+    std::string bytes;
+    switch (readWholeFile(m_path, kMaxBytes, bytes)) {
+    case Opened::Yes:
+        m_text = std::move(bytes);
+        m_writable = true;
+        break;
+    case Opened::Missing:
+        m_writable = true;
+        break;
+    case Opened::NotRegular:
+    case Opened::Unreadable:
+    case Opened::TooLong:
+        break;
+    }
+}
+
+QString FileSettingsStore::value(const QString& key) const
+{
+    if (const auto set = m_set.find(key); set != m_set.end())
+        return set->second;
+    load();
+    return iniValue(m_text, kSection, key).value_or(QString());
+}
+
+void FileSettingsStore::setValue(const QString& key, const QString& value)
+{
+    load();
+    m_set.insert_or_assign(key, value);
+    // A file that failed once is left alone for the rest of the run, so no later change can half-succeed.
+    if (m_writable && !save())
+        m_writable = false;
+}
+
+// Writes what this run set into the file as it stands now, so that what another program wrote since is kept,
+// under the lock Qt's settings classes take, had only if it is free at once.
+bool FileSettingsStore::save()
+{
+    const QString path = QString::fromStdString(m_path);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    const QString lockPath = path + QStringLiteral(".lock");
+    // Taking a lock reads one left behind, which must not be a pipe or a device.
+    struct stat lockInfo { };
+    if (::lstat(lockPath.toLocal8Bit().constData(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode))
+        return false;
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(0))
+        return false;
+    std::string bytes;
+    switch (readWholeFile(m_path, kMaxBytes, bytes)) {
+    case Opened::Yes:
+    case Opened::Missing:
+        break;
+    case Opened::NotRegular:
+    case Opened::Unreadable:
+    case Opened::TooLong:
+        return false;
+    }
+    for (const auto& [key, value] : m_set) {
+        auto next = withIniValue(bytes, kSection, key, value);
+        if (!next)
+            return false;
+        bytes = std::move(*next);
+    }
+    if (!replaceFile(m_path, bytes))
+        return false;
+    m_text = std::move(bytes);
+    return true;
 }
 
 bool QtLauncher::start(const QString& program, const QStringList& arguments)

@@ -2,7 +2,10 @@
 
 #include "platform/services.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace platform {
 
@@ -24,10 +27,31 @@ private:
     std::uint64_t m_state;
 };
 
-class QtSettingsStore final : public SettingsStore {
+// The settings in a file of the user's, read at the first use and written through at every change. Whatever
+// stands in the file's place that is not a regular file (a device, a pipe, a folder), a file that cannot be read
+// or is too long to be a settings file, and a lock another program holds leave the settings in memory for the
+// run: the program never waits on the file and never writes over what it could not read.
+class FileSettingsStore final : public SettingsStore {
 public:
+    // The user's file, as Qt's own settings classes name it: "Tarvix/Tarvix.conf" in the user's configuration
+    // folder (XDG_CONFIG_HOME, else ~/.config).
+    static std::string userFile();
+    static constexpr std::size_t kMaxBytes = std::size_t { 1 } << 20;
+
+    // An empty path stands for userFile(), looked up at the first use.
+    explicit FileSettingsStore(std::string path = {});
     QString value(const QString& key) const override;
     void setValue(const QString& key, const QString& value) override;
+
+private:
+    void load() const;
+    bool save();
+
+    mutable std::string m_path;
+    mutable bool m_loaded = false;
+    mutable bool m_writable = false;
+    mutable std::string m_text; // the file as last read or written
+    std::map<QString, QString> m_set; // what this run set, kept whether or not the file could take it
 };
 
 class QtLauncher final : public Launcher {

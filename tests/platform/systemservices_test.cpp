@@ -1,8 +1,23 @@
 #include "platform/systemservices.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +57,138 @@ TEST(MixingRandomSource, DrawsAreRoughlyUniform)
     }
     for (int count : buckets)
         EXPECT_NEAR(count, draws / 10, draws / 100);
+}
+
+// The store on a file in a folder of the test's own.
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString path(const char* name = "Tarvix/Tarvix.conf") const { return m_dir.filePath(QString::fromLatin1(name)); }
+    std::string file() const { return path().toStdString(); }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SettingsStore, AFirstChangeMakesTheFolderAndTheFileAndKeepsTheRest)
+{
+    {
+        platform::FileSettingsStore store(file());
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QString());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nColor=8421504\n"));
+    }
+    QFile edit(path());
+    ASSERT_TRUE(edit.open(QIODevice::Append));
+    edit.write("StatusBar=0\n[Mine]\nKept=1\n");
+    edit.close();
+
+    platform::FileSettingsStore store(file());
+    EXPECT_EQ(store.value(QStringLiteral("StatusBar")), QStringLiteral("0"));
+    store.setValue(QStringLiteral("Color"), QStringLiteral("255"));
+    EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nStatusBar=0\nColor=255\n[Mine]\nKept=1\n"));
+    EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("Tarvix.conf") })
+        << "no lock or half-written file is left";
+}
+
+TEST_F(SettingsStore, ThroughALinkTheTargetIsWrittenAndTheLinkKept)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    ASSERT_TRUE(QFile::link(path("kept.conf"), path()));
+    {
+        QFile target(path("kept.conf"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("[Settings]\nColor=1\n");
+    }
+    platform::FileSettingsStore store(file());
+    EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("1"));
+    store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(bytesOf(path("kept.conf")), QByteArray("[Settings]\nColor=2\n"));
+}
+
+// Whatever stands in the file's place: the store answers at once, keeps what is set in memory for the run, and
+// writes nothing over it.
+TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
+{
+    const QString conf = path();
+    const QString folder = QFileInfo(conf).path();
+    const auto lockOfAnotherHost = [&] {
+        QFile lock(conf + QStringLiteral(".lock"));
+        // What a lock file holds: the process, the program and the host that took it.
+        return lock.open(QIODevice::WriteOnly)
+            && lock.write("4242\nTarvix\n" + QSysInfo::machineHostName().toUtf8() + "-elsewhere\n") > 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> make; // false: this user cannot set the case up
+    } const cases[] = {
+        { "link to a device node",
+            [&] {
+                // A node of the test's own, like the null device; only root may make one.
+                const QString node = folder + QStringLiteral("/node");
+                return ::mknod(node.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
+                    && QFile::link(node, conf);
+            } },
+        { "pipe", [&] { return ::mkfifo(conf.toLocal8Bit().constData(), 0600) == 0; } },
+        { "folder", [&] { return QDir().mkdir(conf); } },
+        { "without the right to read",
+            [&] {
+                QFile file(conf);
+                return ::geteuid() != 0 && file.open(QIODevice::WriteOnly) && file.write("[Settings]\n") > 0
+                    && file.setPermissions(QFileDevice::WriteOwner);
+            } },
+        { "longer than a settings file",
+            [&] {
+                QFile file(conf);
+                return file.open(QIODevice::WriteOnly)
+                    && file.write(QByteArray(qsizetype(platform::FileSettingsStore::kMaxBytes) + 1, '\n')) > 0;
+            } },
+        { "fresh lock of another host", lockOfAnotherHost },
+        { "lock that is a pipe",
+            [&] { return ::mkfifo((conf + QStringLiteral(".lock")).toLocal8Bit().constData(), 0600) == 0; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (!c.make()) {
+            std::printf("skipped \"%s\": this user cannot set it up\n", c.name);
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            continue;
+        }
+        const auto before
+            = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        std::vector<std::pair<QString, QDateTime>> states;
+        for (const QFileInfo& info : before)
+            states.emplace_back(info.fileName(), info.lastModified());
+
+        platform::FileSettingsStore store(file());
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QString());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("8421504")) << "kept for the run";
+        store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
+
+        const auto after
+            = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype k = 0; k < after.size(); ++k) {
+            EXPECT_EQ(after[k].fileName(), states[std::size_t(k)].first);
+            EXPECT_EQ(after[k].lastModified(), states[std::size_t(k)].second) << after[k].fileName().toStdString();
+        }
+        struct stat node { };
+        if (std::string(c.name) == "link to a device node") {
+            ASSERT_EQ(::stat(conf.toLocal8Bit().constData(), &node), 0);
+            EXPECT_TRUE(S_ISCHR(node.st_mode));
+        }
+        // Removing takes away names alone, never what a link leads to.
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
 }
 
 }

@@ -4,6 +4,7 @@
 #include "shell/randommode.h"
 #include "shell/ui/gamesmenu.h"
 
+#include "platform/systemservices.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
 
@@ -11,8 +12,12 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
+#include <sys/stat.h>
 
 using core::appState;
 using core::HelpTopic;
@@ -43,6 +48,25 @@ TEST_F(MainWindow, FirstRunWritesTheColourAndLeavesTheStatusBarSettingAlone)
     EXPECT_EQ(toolbar(), (std::array { 0, 0, 0, 0, 0 }));
     EXPECT_TRUE(isOpen("frmWelcome"));
     EXPECT_EQ(appState().HelpFile, "Tarvixpl.hlp");
+}
+
+// A settings file that cannot be read (here a pipe, whose opening would wait for a writer) does not hold the
+// start: the program starts with the defaults and writes nothing in the pipe's place.
+TEST_F(MainWindow, StartsAtOnceWhenItsSettingsFileIsAPipe)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString conf = dir.filePath(QStringLiteral("Tarvix.conf"));
+    ASSERT_EQ(::mkfifo(conf.toLocal8Bit().constData(), 0600), 0);
+    platform::services().settings = std::make_unique<platform::FileSettingsStore>(conf.toStdString());
+
+    MDIVaravoreziv& window = startMain();
+    EXPECT_TRUE(window.statusBar()->isVisibleTo(&window));
+    EXPECT_EQ(window.backColor(), QColor(128, 128, 128));
+    EXPECT_EQ(platform::services().settings->value(QStringLiteral("Color")), QStringLiteral("8421504"));
+    struct stat node { };
+    ASSERT_EQ(::lstat(conf.toLocal8Bit().constData(), &node), 0);
+    EXPECT_TRUE(S_ISFIFO(node.st_mode));
 }
 
 TEST_F(MainWindow, StatusBarShowsOnlyForAStoredOne)
