@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -444,11 +445,45 @@ void DialogWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!opening)
         return;
+    if (QWindow* handle = windowHandle(); handle && (windowFlags() & Qt::FramelessWindowHint)) {
+        m_placement = geometry().topLeft();
+        if (handle->isExposed())
+            settlePosition();
+        else
+            handle->installEventFilter(this);
+    }
     QWidget* chosen = focusWidget();
     if (!chosen || chosen == this || !isAncestorOf(chosen)) {
         if (QWidget* first = firstInTabOrder(this))
             first->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        settlePosition();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::settlePosition()
+{
+    // A window manager takes the window into a frame of its own as it maps it, and Qt reads the window's place
+    // from the server when it hears of its last move before the mapping. Read while the frame is still on its
+    // way, that place is the frame's starting corner (the screen's top left under openbox), and Qt goes on
+    // believing it: message boxes centred on the window, a drag by its caption and assistive technology all
+    // miss the window. Once the window is on the screen, the place is asked for again where Qt does not see the
+    // window where it was put; the window manager answers with the true one.
+    const std::optional<QPoint> placement = std::exchange(m_placement, std::nullopt);
+    QWindow* handle = windowHandle();
+    if (!placement || !handle)
+        return;
+    if (handle->position() != *placement)
+        handle->setPosition(*placement);
+    if (geometry().topLeft() != *placement)
+        move(*placement);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -129,14 +130,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makeRoomForCaption();
+    void settlePosition();
 
     Border m_border;
     bool m_escapeCloses = false;
     QWidget* m_caption = nullptr;
     bool m_roomMade = false;
+    // Where the window was placed as it opened, until it is first on the screen.
+    std::optional<QPoint> m_placement;
 };
 
 }
