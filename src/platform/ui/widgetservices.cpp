@@ -11,7 +11,11 @@ namespace platform {
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgStyle style)
 {
     // Owned by the window it stands over, which may be closed while the box is open; the box then goes with it.
-    auto* box = new QMessageBox(QApplication::activeWindow());
+    // That is the modal window open now, if any: only its handlers run while it is open, and it may not be the
+    // active window yet (the window manager hands it the focus a moment after it appears) or any more (after
+    // the focus went elsewhere).
+    QWidget* over = QApplication::activeModalWidget();
+    auto* box = new QMessageBox(over ? over : QApplication::activeWindow());
     box->setWindowTitle(title);
     box->setText(prompt);
     switch (style) {
