@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -131,17 +132,34 @@ namespace {
         {
             if (event->button() != Qt::LeftButton)
                 return;
-            QWindow* handle = window()->windowHandle();
-            // The window manager moves the window where it can; elsewhere the bar follows the mouse itself.
-            m_grab
-                = handle && handle->startSystemMove() ? QPoint() : event->globalPosition().toPoint() - window()->pos();
-            m_dragging = !m_grab.isNull();
+            // The bar moves the window itself rather than handing the drag to the window manager: a drag the
+            // manager starts after the button is already up (a quick flick) goes on without it, holding the
+            // keyboard and carrying the window with the mouse until the next click. The bar keeps the mouse
+            // from the press to the release whatever the pace.
+            m_grab = mapTo(window(), event->position().toPoint());
+            m_dragging = true;
+            window()->activateWindow();
         }
 
         void mouseMoveEvent(QMouseEvent* event) override
         {
-            if (m_dragging)
-                window()->move(event->globalPosition().toPoint() - m_grab);
+            if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+                return;
+            // Taken from the mouse alone (where it is on the screen, where it held the window), never from where
+            // the window is believed to be, and kept whole on the screen under the mouse.
+            const QPoint mouse = event->globalPosition().toPoint();
+            QWidget* dialog = window();
+            QPoint place = mouse - m_grab;
+            const QScreen* screen = QGuiApplication::screenAt(mouse);
+            if (!screen)
+                screen = dialog->screen();
+            if (screen) {
+                const QRect room = screen->availableGeometry();
+                const QSize size = dialog->frameGeometry().size();
+                place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
+                place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
+            }
+            dialog->move(place);
         }
 
         void mouseReleaseEvent(QMouseEvent*) override { m_dragging = false; }

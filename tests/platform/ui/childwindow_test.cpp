@@ -4,6 +4,10 @@
 #include "support/ui/widgettest.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -58,6 +62,45 @@ TEST_F(OwnCaptionDialog, StandsWhereItWasPlacedThoughFirstReportedInTheCorner)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&dialog);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->rect(), QRect(placed, dialog.size()));
+}
+
+TEST_F(OwnCaptionDialog, AFlickOfTheCaptionKeepsItWholeOnTheScreenAndActive)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* where;
+        QPoint flick; // from the point the caption is held at
+        bool towardsTopLeft;
+    } cases[] = {
+        { "far past the top left", QPoint(-5000, -5000), true },
+        { "far past the bottom right", QPoint(5000, 5000), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        PlacedAsShown dialog(QPoint(200, 150));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* caption = dialog.findChild<QLabel*>(QStringLiteral("caption"));
+        ASSERT_NE(caption, nullptr);
+
+        const QPoint held(40, 5);
+        const QPoint heldOnScreen = caption->mapToGlobal(held);
+        QMouseEvent press(QEvent::MouseButtonPress, held, heldOnScreen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caption, &press);
+        QMouseEvent move(
+            QEvent::MouseMove, held + c.flick, heldOnScreen + c.flick, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caption, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, held + c.flick, heldOnScreen + c.flick, Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(caption, &release);
+
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+        EXPECT_EQ(frame.topLeft(),
+            c.towardsTopLeft ? screen.topLeft() : screen.bottomRight() - QPoint(frame.width() - 1, frame.height() - 1));
+        EXPECT_TRUE(dialog.isActiveWindow());
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("mskEntry")));
+    }
 }
 
 }
