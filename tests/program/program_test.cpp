@@ -16,8 +16,10 @@
 #include "support/ui/widgettest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -70,6 +72,34 @@ protected:
             QTest::mouseClick(button, Qt::LeftButton);
     }
     static bool isOpen(const char* name) { return shell::findWindow(QString::fromLatin1(name)) != nullptr; }
+
+    // Opens the section's window of a game of the games menu's first page, as the user does.
+    void choose(int game, const char* sectionButton)
+    {
+        control<QTabBar>("frmOpeningChoices", "SSTab1Tabs")->setCurrentIndex(0);
+        click("frmOpeningChoices", gameByCode(game)->option);
+        click("frmOpeningChoices", sectionButton);
+    }
+
+    // Types the key into the focused control as the user would: the main window's menus hear it when the
+    // control leaves it to them. A modal window that it opens is noted and closed, so the test goes on.
+    QStringList typeKey(Qt::Key key)
+    {
+        QStringList opened;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened << modal->objectName();
+                modal->close();
+            }
+        });
+        watch.start(0);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        if (focus)
+            QTest::keyClick(focus, key, Qt::ControlModifier);
+        return opened;
+    }
 
     std::unique_ptr<MDIVaravoreziv> main;
     int ends = 0;
@@ -173,6 +203,20 @@ TEST_F(Program, CustomGeneratorComesUpThroughItsSetUp)
     main->toolbarButton(9)->trigger(); // Games closes both
     EXPECT_FALSE(isOpen("frmCustom"));
     EXPECT_FALSE(isOpen("frmCustomMultiple"));
+}
+
+TEST_F(Program, CtrlWStartsTheWordProcessorWhateverWindowIsOpen)
+{
+    start();
+    choose(core::Game::Pick4, "cmdOptChoiceRandom1");
+    ASSERT_TRUE(isOpen("frmPick4"));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    fakes.launcher->available = { QStringLiteral("lowriter") };
+
+    EXPECT_TRUE(typeKey(Qt::Key_W).isEmpty());
+    EXPECT_EQ(fakes.launcher->started, QStringList { QStringLiteral("lowriter") });
+    EXPECT_TRUE(isOpen("frmPick4"));
 }
 
 }

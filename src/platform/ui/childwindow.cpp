@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScreen>
@@ -185,6 +186,27 @@ namespace {
         bool m_dragging = false;
     };
 
+    // The window menu of a window inside the main window holds the era's entries alone. Qt adds "Stay on Top",
+    // which a window inside another has no use for, and gives Close the platform's close keys, Ctrl+W among
+    // them: the main window's menus have that key for the word processor, and a key claimed twice does nothing.
+    // Close keeps Ctrl+F4 alone, the key that closed a document window of the era.
+    void keepEraEntries(QMdiSubWindow* window)
+    {
+        QMenu* menu = window->systemMenu();
+        if (!menu)
+            return;
+        const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        for (QAction* entry : menu->actions()) {
+            if (entry->isCheckable()) {
+                // Taken out of the menu and out of the window's keys; Qt still holds the entry and updates it.
+                menu->removeAction(entry);
+                window->removeAction(entry);
+            } else if (!entry->shortcuts().isEmpty() && entry->shortcuts() == closeKeys) {
+                entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+            }
+        }
+    }
+
     bool drawsOwnCaption(WindowBorder border)
     {
         return border == WindowBorder::FixedNoControlBox || border == WindowBorder::ToolWindow;
@@ -319,6 +341,7 @@ void ChildWindow::load()
     if (m_border == Border::ToolWindow) {
         m_subWindow->setStyle(new ToolTitleStyle(m_subWindow));
     }
+    keepEraEntries(m_subWindow);
     registry().push_back(this);
     applyGeometry();
     loaded();

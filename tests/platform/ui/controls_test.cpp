@@ -7,7 +7,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 using core::HelpTopic;
@@ -179,8 +182,8 @@ TEST_F(Controls, MessageBoxesGoThroughTheFake)
 
 class Probe final : public platform::ChildWindow {
 public:
-    Probe(const QString& name, QStringList* log)
-        : ChildWindow(name)
+    Probe(const QString& name, QStringList* log, Border border = Border::FixedDialog)
+        : ChildWindow(name, border)
         , m_log(log)
     {
     }
@@ -223,6 +226,51 @@ TEST_F(Controls, ChildWindowsAreKeptInOpeningOrder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(platform::ChildWindow::openWindows().empty());
     platform::ChildWindow::setMdiArea(nullptr);
+}
+
+// The window menu holds the era's entries and takes no key of the main window's menus: Close has Ctrl+F4 alone,
+// and only a window with a control box closes by it.
+TEST_F(Controls, ChildWindowMenuHoldsTheEraEntriesAndClosesByCtrlF4)
+{
+    openMainArea();
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    const struct {
+        platform::WindowBorder border;
+        bool closes;
+    } cases[] = {
+        { platform::WindowBorder::FixedDialog, true },
+        { platform::WindowBorder::FixedNoControlBox, false },
+        { platform::WindowBorder::ToolWindow, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.border));
+        QStringList unloaded;
+        auto* window = new Probe(QStringLiteral("frmPick4"), &unloaded, c.border);
+        window->setSizeTwips(3000, 2000);
+        window->showChild();
+        QMdiSubWindow* frame = window->subWindow();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->systemMenu(), nullptr);
+
+        // Each entry with its keys; the window's own actions are the ones whose keys are live.
+        const auto withKeys = [](const QList<QAction*>& actions) {
+            QStringList shown;
+            for (const QAction* action : actions)
+                shown << action->text() + QLatin1Char(' ') + QKeySequence::listToString(action->shortcuts());
+            return shown.join(QLatin1Char('|')).toStdString();
+        };
+        const std::string expected = "&Restore |&Move |&Size |Mi&nimize |Ma&ximize | |&Close Ctrl+F4";
+        EXPECT_EQ(withKeys(frame->systemMenu()->actions()), expected);
+        EXPECT_EQ(withKeys(frame->actions()), expected);
+
+        window->setFocus();
+        QTest::keyClick(window, Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(unloaded.size(), c.closes ? 1 : 0);
+        if (unloaded.isEmpty())
+            window->closeWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }
