@@ -219,4 +219,41 @@ TEST_F(Program, CtrlWStartsTheWordProcessorWhateverWindowIsOpen)
     EXPECT_TRUE(isOpen("frmPick4"));
 }
 
+TEST_F(Program, CtrlAAndCtrlCInAListOrReportSelectAndCopyIt)
+{
+    writeFile("Pick3.tvx", "123\r\n456\r\n");
+    start();
+    choose(core::Game::Pick3, "cmdOptChoiceTracker1");
+    click("frmPick3Analyzer", "cmdPick3Hot");
+    ASSERT_TRUE(isOpen("frmPick3PrintStats"));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+
+    const struct {
+        const char* window;
+        const char* box;
+    } boxes[] = { { "frmPick3Analyzer", "rtxtPick3Stats" }, { "frmPick3PrintStats", "rtxtPick3PS" } };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        auto* box = control<platform::RichTextBox>(b.window, b.box);
+        ASSERT_NE(box, nullptr);
+        shell::findWindow(QString::fromLatin1(b.window))->showChild();
+        box->setFocus();
+        fakes.clipboard->clear();
+
+        EXPECT_TRUE(typeKey(Qt::Key_A).isEmpty()) << "About opened";
+        EXPECT_EQ(box->textCursor().selectedText().size(), box->text().size());
+        EXPECT_TRUE(typeKey(Qt::Key_C).isEmpty());
+        EXPECT_EQ(fakes.clipboard->text(), box->text());
+        EXPECT_TRUE(fakes.messages->shown.empty());
+        EXPECT_TRUE(fakes.launcher->tried.isEmpty());
+    }
+
+    // Away from the text boxes the menus keep their keys.
+    control<platform::PushButton>("frmPick3Analyzer", "cmdPick3Save")->setFocus();
+    typeKey(Qt::Key_C);
+    ASSERT_FALSE(fakes.launcher->tried.isEmpty());
+    EXPECT_EQ(fakes.launcher->tried.first(), QStringLiteral("gnome-calculator"));
+}
+
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include "platform/services.h"
 #include "platform/ui/childwindow.h"
 #include "platform/ui/twips.h"
 
@@ -15,6 +16,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -614,6 +616,38 @@ void RichTextBox::setSelectionUnderline(bool underline)
     QTextCharFormat format;
     format.setFontUnderline(underline);
     textCursor().mergeCharFormat(format);
+}
+
+namespace {
+
+    bool selectsOrCopies(const QKeyEvent* key)
+    {
+        return key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy);
+    }
+
+}
+
+bool RichTextBox::event(QEvent* event)
+{
+    // A read-only text box leaves these keys to the shortcuts, where the main window's menus would take them
+    // for About and the calculator; the box in the focus is what the user means.
+    if (event->type() == QEvent::ShortcutOverride && selectsOrCopies(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        // Through the program's clipboard, as a right click's copy goes; nothing selected copies nothing.
+        event->accept();
+        if (textCursor().hasSelection())
+            services().clipboard->setText(textCursor().selection().toPlainText());
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* event)

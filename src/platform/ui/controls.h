@@ -170,6 +170,10 @@ signals:
     void rightClicked();
 
 protected:
+    // While the box has the focus, Ctrl+A selects all of its text and Ctrl+C copies the selection, also where the
+    // main window's menus have those keys; the box may be read-only or not.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
