@@ -82,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::all_of(list.begin(), list.begin() + count, [](const std::string& e) { return !e.empty(); }));
 
     const std::string text = tracker::winnersListText(game, list, QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9)));
-    require(std::count(text.begin(), text.end(), '\n') >= 18);
+    // Nineteen lines whatever the entries hold: a line end inside an entry shows on its own line.
+    require(std::count(text.begin(), text.end(), '\n') == 18);
+    require(text.find('\r') == std::string::npos);
+    require(text.find("\xE2\x80\xA8") == std::string::npos && text.find("\xE2\x80\xA9") == std::string::npos);
     require(!text.empty() && text.back() != '\n');
     (void)tracker::checkWinnerEntry(game, list[0]);
 

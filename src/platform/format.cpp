@@ -318,6 +318,28 @@ std::string formatDigits(std::string_view digits, std::string_view pattern)
     return applyPattern(d, pattern);
 }
 
+std::string onOneLine(std::string_view text)
+{
+    // U+2028, U+2029, U+FDD0 and U+FDD1 in UTF-8.
+    constexpr std::array<std::string_view, 4> kMarks { "\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91" };
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t taken = 1;
+        const auto mark = std::ranges::find_if(kMarks, [&](std::string_view m) { return text.starts_with(m); });
+        if (text.front() == '\n' || text.front() == '\r') {
+            shown += ' ';
+        } else if (mark != kMarks.end()) {
+            shown += ' ';
+            taken = mark->size();
+        } else {
+            shown += text.front();
+        }
+        text.remove_prefix(taken);
+    }
+    return shown;
+}
+
 std::string shortDate(const QDateTime& when)
 {
     const QDate date = when.date();

@@ -29,6 +29,11 @@ inline std::string formatNumber(int value, std::string_view pattern)
 // is not all digits is shown as it stands.
 std::string formatDigits(std::string_view digits, std::string_view pattern);
 
+// A text put where one line stands (a cell of a list, a one-line box): every character with which a text box
+// starts a new line (line feed, carriage return, the line and paragraph separators, the frame marks) shows as
+// one blank, so the text keeps its length in characters and the lines after it their places. UTF-8 in and out.
+std::string onOneLine(std::string_view text);
+
 // "mm/dd/yy".
 std::string shortDate(const QDateTime& when);
 // The system's time text (hours, minutes and seconds in the user's locale; a test names its locale).

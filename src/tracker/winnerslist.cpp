@@ -41,7 +41,9 @@ std::string winnerCell(Family family, const std::string& entry)
 {
     if (entry.empty())
         return {};
-    return platform::formatDigits(entry, layoutOf(family).pattern);
+    // A hand-edited file may hold a line end inside a quoted entry: the entry keeps it, its cell shows it as a
+    // blank, so the list keeps its nineteen lines and every cell its column.
+    return platform::onOneLine(platform::formatDigits(entry, layoutOf(family).pattern));
 }
 
 std::string winnersListText(const GameRow& game, const EntryList& list, const QDateTime& today)

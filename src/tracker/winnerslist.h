@@ -15,7 +15,8 @@ namespace tracker {
 // proportional.
 std::string winnersListText(const core::GameRow& game, const core::EntryList& list, const QDateTime& today);
 
-// One cell: the slot's digits put into the family's pattern; an empty slot is an empty cell.
+// One cell: the slot's digits put into the family's pattern; an empty slot is an empty cell. A slot that is not
+// all digits shows as it stands, on one line.
 std::string winnerCell(core::Family family, const std::string& entry);
 
 }

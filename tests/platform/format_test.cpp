@@ -10,6 +10,7 @@ namespace {
 
 using platform::formatDigits;
 using platform::formatNumber;
+using platform::onOneLine;
 
 TEST(FormatNumber, WholeNumberPatterns)
 {
@@ -127,6 +128,31 @@ TEST(FormatDigits, FillsPlacesFromTheRight)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatDigits(c.digits, c.pattern), c.text) << c.digits << ' ' << c.pattern;
+}
+
+// Each character with which a text box starts a new line becomes one blank; everything else stands, a cut-off
+// UTF-8 sequence and the controls that break no line among it.
+TEST(OnOneLine, LineEndsShowAsOneBlankEach)
+{
+    struct Case {
+        const char* text;
+        const char* shown;
+    } const cases[] = {
+        { "12\r\n3", "12  3" },
+        { "\n", " " },
+        { "7\r", "7 " },
+        { "1\xE2\x80\xA8"
+          "2",
+            "1 2" },
+        { "\xE2\x80\xA9", " " },
+        { "\xEF\xB7\x90x\xEF\xB7\x91", " x " },
+        { "\t1\v2\f3\xC2\x85", "\t1\v2\f3\xC2\x85" },
+        { "1\xE2\x80", "1\xE2\x80" },
+        { "\xC3\xA9", "\xC3\xA9" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(onOneLine(c.text), c.shown) << c.text;
 }
 
 TEST(FormatDates, ShortDateAndPlainNumbers)

@@ -143,6 +143,26 @@ TEST(WinnersList, CellsComeFromTheTextNeverThroughAnInteger)
     EXPECT_EQ(winnerCell(Family::Pick3, ""), "");
 }
 
+// An entry that holds a line end (a quoted field of a hand-edited file) stays in its cell: the list keeps its
+// nineteen lines, the cells after it their columns, and the last cell never ends the text with a line feed.
+TEST(WinnersList, ALineEndInAnEntryStaysInItsCell)
+{
+    EntryList list;
+    for (std::size_t k = 0; k < 75; ++k)
+        list[k] = std::to_string(100 + k);
+    list[0] = "1\r\n2";
+    list[74] = "7\n";
+    const std::string text = winnersListText(*gameByCode(core::Game::Pick3), list, kToday);
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(lines[4],
+        blanks(22) + "1  2" + blanks(13) + "1-1-5" + blanks(13) + "1-3-0" + blanks(13) + "1-4-5" + blanks(13)
+            + "1-6-0");
+    EXPECT_EQ(lines[18],
+        blanks(22) + "1-1-4" + blanks(13) + "1-2-9" + blanks(13) + "1-4-4" + blanks(13) + "1-5-9" + blanks(13) + "7 ");
+}
+
 TEST(EntryList, AddingStoresIntoTheFirstGapAndDropsTheOldestOfAFullList)
 {
     EntryList list = entries({ "111", "", "333" });

@@ -231,7 +231,8 @@ std::array<QWidget*, 4> StatsWindow::removeControls() const
 
 QString StatsWindow::formatEntry(const std::string& entry) const
 {
-    return QString::fromStdString(platform::formatDigits(entry, layoutOf(m_family).pattern));
+    // The boxes are one line high: an entry holding a line end shows it as a blank, as the tracker's list does.
+    return QString::fromStdString(platform::onOneLine(platform::formatDigits(entry, layoutOf(m_family).pattern)));
 }
 
 void StatsWindow::limitRemoveButtons(const EntryList& list)

@@ -255,6 +255,8 @@ TEST_F(Statistics, RemoveButtonsStopAtOneEntry)
         { "123\r\n", false, nullptr },
         { "123\r\n456\r\n", true, "1-2-3" },
         { "123\r\n456\r\n789\r\n", true, "4-5-6" },
+        // The box is one line high: an entry's line end shows as a blank.
+        { "\"12\r\n3\"\r\n456\r\n", true, "12  3" },
     };
     for (const auto& c : cases) {
         writeFile("Pick3.tvx", c.file);

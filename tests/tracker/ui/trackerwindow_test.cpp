@@ -408,6 +408,27 @@ TEST_F(TrackerWindowTest, AFileLongerThanATrackerFileIsSaidSoAndKept)
     window->closeWindow();
 }
 
+// A quoted entry of a hand-edited file may hold a line end: the list shows it on its own line, as a blank, and a
+// save writes the entry back as it was.
+TEST_F(TrackerWindowTest, AnEntryHoldingALineEndKeepsTheListToNineteenLines)
+{
+    const QByteArray file("\"12\r\n3\"\r\n045\r\n");
+    writeFile("Pick3.tvx", file);
+    TrackerWindow* window = open(core::Game::Pick3);
+    EXPECT_EQ((*appState().Pick3Entries)[0], "12\r\n3");
+    auto* list = child<platform::RichTextBox>(window, "rtxtPick3Stats");
+    EXPECT_EQ(list->document()->blockCount(), 19);
+    const QStringList lines = list->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_EQ(lines[4], QString(22, QLatin1Char(' ')) + QStringLiteral("12  3") + QString(52, QLatin1Char(' ')));
+    EXPECT_EQ(lines[5], QString(22, QLatin1Char(' ')) + QStringLiteral("0-4-5") + QString(52, QLatin1Char(' ')));
+
+    click(window, "cmdPick3Save");
+    EXPECT_EQ(fileBytes("Pick3.tvx"), file);
+    window->closeWindow();
+    EXPECT_TRUE(fakes.messages->shown.empty());
+}
+
 TEST_F(TrackerWindowTest, RightClickCopiesTheWholeList)
 {
     writeFile("Pick3.tvx", "123\r\n");
