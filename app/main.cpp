@@ -3,6 +3,7 @@
 #include "shell/ui/helpwindow.h"
 #include "shell/ui/mainwindow.h"
 
+#include "platform/display.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "platform/ui/programstyle.h"
@@ -10,8 +11,19 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
+    // Read only to tell the user why the program cannot start; they configure nothing.
+    if (platform::displayMissing(
+            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
+        std::fputs("Tarvix Plenar! needs a graphical display: start it in an X or Wayland session, or start Xvfb "
+                   "and set DISPLAY to its display (for example Xvfb :1 & export DISPLAY=:1).\n",
+            stderr);
+        return 1;
+    }
     platform::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvix"));
