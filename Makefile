@@ -1,6 +1,9 @@
 # Set-up, build, run and test in one place; see README.md.
-PACKAGES := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            pkg-config fonts-dejavu-core fonts-dejavu-extra clang libclang-rt-14-dev clang-tidy clang-format
+# What building and running the program needs, all that `make run` installs: a player gets no developer tool.
+RUN_PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+# Besides, for the tests, the benchmarks, the fuzz programs and the format and lint checks.
+PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-tidy \
+            clang-format
 BUILD    := build
 ASAN     := build-asan
 BENCH    := build-bench
@@ -15,14 +18,18 @@ FUZZ_SMOKE_SECONDS ?= 20
 WERROR   ?= OFF
 CMAKE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=$(WERROR)
 LSAN     := $(CURDIR)/tools/lsan.supp
+# The tests run on as many cores as the builds use: CMAKE_BUILD_PARALLEL_LEVEL, else all of them.
+JOBS     := $${CMAKE_BUILD_PARALLEL_LEVEL:-$$(nproc)}
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench bench-build fuzz fuzz-smoke clean \
-        format format-check tidy
+.PHONY: all deps deps-run configure build build-program run test test-plain test-sanitize bench bench-build fuzz \
+        fuzz-smoke clean format format-check tidy
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+deps: NEEDED = $(PACKAGES)
+deps-run: NEEDED = $(RUN_PACKAGES)
+deps deps-run:
+	@missing=$$(for p in $(NEEDED); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	    if [ "$$(id -u)" = 0 ]; then \
 	        echo "Installing:" $$missing; \
@@ -34,32 +41,44 @@ deps:
 	    fi; \
 	fi
 
-# The everyday build compiles the benchmarks too, so that they keep up with the code they measure.
-$(BUILD)/build.ninja: | deps
-	$(CMAKE) -S . -B $(BUILD) -DTARVIX_BENCH=ON
+# One build folder for the program and its tests. `make run` makes it with the program alone, which configures
+# without the test and benchmark packages; the everyday build then turns the tests and benchmarks on in the same
+# folder, so the program's objects are compiled once.
+$(BUILD)/build.ninja: | deps-run
+	$(CMAKE) -S . -B $(BUILD) -DTARVIX_TESTS=OFF -DTARVIX_BENCH=OFF
 
 # Debug, with its assertions: unoptimised, the instrumented build takes half the time, more than the tests lose.
 # Warnings are checked in the everyday build: GCC's flow warnings misfire on sanitizer-instrumented code.
 $(ASAN)/build.ninja: | deps
 	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTARVIX_SANITIZE=ON -DTARVIX_WERROR=OFF
 
-configure: $(BUILD)/build.ninja
+# Whether the build folder is configured for the everyday build, with the tests and the benchmarks on.
+EVERYDAY = $(and $(wildcard $(BUILD)/build.ninja), \
+                 $(filter 2,$(shell grep -cs '^TARVIX_\(TESTS\|BENCH\):BOOL=ON$$' $(BUILD)/CMakeCache.txt)))
 
-build: deps $(BUILD)/build.ninja
+# The everyday build compiles the benchmarks too, so that they keep up with the code they measure.
+configure: deps
+	$(if $(EVERYDAY),,$(CMAKE) -S . -B $(BUILD) -DTARVIX_TESTS=ON -DTARVIX_BENCH=ON)
+
+build: configure
 	cmake --build $(BUILD)
+
+# Only what running needs: the program's target, in whichever way the folder was configured.
+build-program: deps-run $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target tarvix-plenar
 
 # The program keeps its tracker files in the folder it starts in: a folder of its own, outside the source and
 # build trees, so a player's winners never land where `make clean` or git could touch them.
 RUN_DIR ?= $(HOME)/.local/share/tarvix-plenar
 
-run: build
+run: build-program
 	mkdir -p "$(RUN_DIR)"
 	cd "$(RUN_DIR)" && "$(CURDIR)/$(BUILD)/tarvix-plenar"
 
 test: test-plain test-sanitize
 
 test-plain: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN)
@@ -67,7 +86,7 @@ test-sanitize: deps $(ASAN)/build.ninja
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    LSAN_OPTIONS=suppressions=$(LSAN):print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --output-on-failure -j$$(nproc)
+	    ctest --output-on-failure -j$(JOBS)
 
 bench-build: deps
 	$(CMAKE) -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTARVIX_TESTS=OFF -DTARVIX_BENCH=ON
@@ -111,10 +130,10 @@ format:
 format-check: deps
 	$(SOURCES) | xargs clang-format --dry-run -Werror
 
-# The checks of .clang-tidy over the program's own sources (src/ and app/), one clang-tidy per core, from the
-# compile commands of the everyday build (which also makes the headers moc writes).
+# The checks of .clang-tidy over the program's own sources (src/ and app/), one clang-tidy per core the builds
+# use, from the compile commands of the everyday build (which also makes the headers moc writes).
 tidy: build
-	run-clang-tidy -p $(BUILD) -j $$(nproc) -quiet '^$(CURDIR)/(src|app)/' >$(BUILD)/tidy.log 2>&1 \
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|app)/' >$(BUILD)/tidy.log 2>&1 \
 	    || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log \
 	             | grep -v '^clang-tidy\|warnings generated\|^Suppressed \|^Use -header-filter'; \
 	         echo "clang-tidy found the above; its whole output is $(BUILD)/tidy.log"; exit 1; }
