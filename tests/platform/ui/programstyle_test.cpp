@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolBar>
@@ -22,45 +23,24 @@ QImage pixelsOf(const QIcon& icon, int size)
     return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Installs the program's style for the test and puts the platform style and font back after it, which also
-// deletes the program's style under whatever it made.
-class ProgramStyle : public testing_support::WidgetTest {
-protected:
-    void SetUp() override
-    {
-        WidgetTest::SetUp();
-        m_font = QApplication::font();
-        m_platformStyle = QApplication::style()->name();
-        platform::installProgramStyle();
-    }
-    void TearDown() override
-    {
-        restorePlatformStyle();
-        QApplication::setFont(m_font);
-        WidgetTest::TearDown();
-    }
-    void restorePlatformStyle() const { QApplication::setStyle(QStyleFactory::create(m_platformStyle)); }
-    QIcon platformPicture(QStyle::StandardPixmap which) const
-    {
-        const std::unique_ptr<QStyle> platformStyle(QStyleFactory::create(m_platformStyle));
-        return platformStyle->standardIcon(which);
-    }
+// The window tests run under the program's style; a test that replaces it puts a fresh one back.
+class ProgramStyle : public testing_support::WidgetTest { };
 
-    QFont m_font;
-    QString m_platformStyle;
-};
-
-TEST_F(ProgramStyle, SparePicturesAreThePlatformStyles)
+TEST_F(ProgramStyle, SparePicturesAreTheBaseStyles)
 {
+    const auto* programStyle = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(programStyle, nullptr);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(programStyle->baseStyle()->name()));
+    ASSERT_NE(base, nullptr);
     for (const QStyle::StandardPixmap which : platform::kPicturesMadeWhenShown) {
         SCOPED_TRACE(which);
         const QIcon made = QApplication::style()->standardIcon(which);
-        const QIcon platforms = platformPicture(which);
+        const QIcon bases = base->standardIcon(which);
         // Said to be there before it is made, as a button sizing itself asks.
         EXPECT_FALSE(made.isNull());
-        EXPECT_EQ(made.availableSizes(), platforms.availableSizes());
+        EXPECT_EQ(made.availableSizes(), bases.availableSizes());
         for (const int size : { 16, 32 })
-            EXPECT_EQ(pixelsOf(made, size), pixelsOf(platforms, size)) << size;
+            EXPECT_EQ(pixelsOf(made, size), pixelsOf(bases, size)) << size;
     }
 }
 
@@ -69,7 +49,7 @@ TEST_F(ProgramStyle, SparePictureOutlivesItsStyle)
 {
     const QIcon made = QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton);
     const QPointer<QStyle> programStyle = QApplication::style();
-    restorePlatformStyle();
+    platform::installProgramStyle();
     ASSERT_TRUE(programStyle.isNull());
     EXPECT_EQ(pixelsOf(made, 16), pixelsOf(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton), 16));
 }

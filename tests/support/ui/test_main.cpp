@@ -1,3 +1,4 @@
+#include "platform/ui/programstyle.h"
 #include "support/systemfiles.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The windows are tested in the look they are shown in: the program's style and its default font.
+    platform::installProgramStyle();
     ::testing::InitGoogleTest(&argc, argv);
     auto* leakCheck = new WidgetLeakCheck; // the listener list owns it
     ::testing::UnitTest::GetInstance()->listeners().Append(leakCheck);
