@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/palette.h"
+#include "platform/ui/programstyle.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -24,9 +24,6 @@ namespace platform {
 
 namespace {
 
-    // Title bar heights at 96 dots per inch: a full caption, and a tool window's small one.
-    constexpr int kTitleHeight = 18;
-    constexpr int kToolTitleHeight = 15;
     // The raised edge of a fixed dialog border.
     constexpr int kEdge = 2;
 
@@ -41,22 +38,6 @@ namespace {
         static std::vector<ChildWindow*> windows;
         return windows;
     }
-
-    // The narrow title bar of a tool window. A window inside the main window is always a sub-window to Qt, which
-    // draws every one of them with the full title bar; this style narrows the bar of the tool windows alone.
-    class ToolTitleStyle : public QProxyStyle {
-    public:
-        explicit ToolTitleStyle(QObject* owner) { setParent(owner); }
-
-        int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-        {
-            if (metric == PM_TitleBarHeight)
-                return kToolTitleHeight;
-            return QProxyStyle::pixelMetric(metric, option, widget);
-        }
-
-    private:
-    };
 
     // The thin raised edge of a fixed dialog border, drawn by the window itself where its frame has no title bar.
     class DialogEdge : public QFrame {
@@ -177,8 +158,8 @@ namespace {
             // Active: white on navy; inactive: light grey on dark grey, as the era's default scheme has them.
             const bool active = parentWidget()->isActiveWindow();
             QPalette colours = palette();
-            colours.setColor(QPalette::Window, active ? QColor(0x00, 0x00, 0x80) : kButtonShadow);
-            colours.setColor(QPalette::WindowText, active ? QColor(Qt::white) : kButtonFace);
+            colours.setColor(QPalette::Window, active ? kActiveCaption : kInactiveCaption);
+            colours.setColor(QPalette::WindowText, active ? kActiveCaptionText : kInactiveCaptionText);
             setPalette(colours);
         }
 
@@ -337,9 +318,6 @@ void ChildWindow::load()
     m_subWindow->installEventFilter(this);
     if (flags & Qt::FramelessWindowHint) {
         m_subWindow->setWindowFlags(flags);
-    }
-    if (m_border == Border::ToolWindow) {
-        m_subWindow->setStyle(new ToolTitleStyle(m_subWindow));
     }
     keepEraEntries(m_subWindow);
     registry().push_back(this);

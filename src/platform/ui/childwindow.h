@@ -32,6 +32,8 @@ public:
     explicit ChildWindow(const QString& name, Border border = Border::FixedDialog);
     ~ChildWindow() override;
 
+    Border border() const { return m_border; }
+
     // The area every child window opens in; set once by the main window.
     static void setMdiArea(QMdiArea* area);
     static QMdiArea* mdiArea();

@@ -1,12 +1,17 @@
 #include "platform/ui/programstyle.h"
 
+#include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/palette.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIconEngine>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -17,7 +22,7 @@ namespace platform {
 
 namespace {
 
-    // One of kPicturesMadeWhenShown, made by the platform style the first time it is drawn or measured.
+    // One of kPicturesMadeWhenShown, made by the base style the first time it is drawn or measured.
     class PictureWhenShown final : public QIconEngine {
     public:
         PictureWhenShown(QStyle* base, QStyle::StandardPixmap which)
@@ -46,7 +51,7 @@ namespace {
         {
             return icon().availableSizes(mode, state);
         }
-        // The platform style has a picture for each of them; saying so here keeps a button's size from making it.
+        // The base style has a picture for each of them; saying so here keeps a button's size from making it.
         bool isNull() override { return false; }
         QIconEngine* clone() const override { return new PictureWhenShown(*this); }
 
@@ -66,8 +71,44 @@ namespace {
         std::optional<QIcon> m_icon;
     };
 
+    // The era's colour scheme: grey faces with white and black bevels, white text boxes, navy selections.
+    QPalette eraPalette()
+    {
+        QPalette colours(Qt::black, kButtonFace, kButtonHighlight, kButtonShadow, kButtonShadow, Qt::black, Qt::white,
+            kWindowBackground, kButtonFace);
+        colours.setColor(QPalette::Midlight, kButtonLight);
+        colours.setColor(QPalette::Shadow, kButtonDarkShadow);
+        colours.setColor(QPalette::Highlight, kHighlight);
+        colours.setColor(QPalette::HighlightedText, kHighlightText);
+        colours.setColor(QPalette::PlaceholderText, kButtonShadow);
+        for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+            colours.setColor(QPalette::Disabled, role, kButtonShadow);
+        return colours;
+    }
+
+    // A sub-window keeps no tool flag of its own: whether its bar is a tool window's is the window's it holds.
+    bool isToolTitleBar(const QWidget* widget)
+    {
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(widget);
+        const auto* window = frame ? qobject_cast<const ChildWindow*>(frame->widget()) : nullptr;
+        return window && window->border() == WindowBorder::ToolWindow;
+    }
+
     class ProgramStyle : public QProxyStyle {
     public:
+        // The classic style draws the era's controls: grey bevelled buttons, square 3-D check boxes, round option
+        // buttons, bevelled tabs, flat title bars.
+        ProgramStyle()
+            : QProxyStyle(QStyleFactory::create(QStringLiteral("windows")))
+        {
+        }
+
+        QPalette standardPalette() const override { return eraPalette(); }
+
+        using QProxyStyle::polish;
+        // Every window takes the era's colours, whatever colour scheme the desktop would hand out.
+        void polish(QPalette& palette) override { palette = eraPalette(); }
+
         int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
         {
             // A scroll bar's box is a square as wide as the bar is high, wherever the value lies. A box sized by
@@ -79,15 +120,17 @@ namespace {
                 if (bar)
                     return bar->orientation == Qt::Horizontal ? bar->rect.height() : bar->rect.width();
             }
+            // The windows inside the main window were laid out with the era's title bars, whatever font the
+            // window itself has.
+            if (metric == PM_TitleBarHeight)
+                return isToolTitleBar(widget) ? kToolTitleHeight : kTitleHeight;
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
 
         void drawControl(
             ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
         {
-            // The main window's toolbar is the era's: one flat face colour between a light and a dark edge. The
-            // platform style's gradient with its drawn edge lines also had Qt start its painting threads, one per
-            // core, for the first paint.
+            // The main window's toolbar is the era's: one flat face colour between a light and a dark edge.
             if (element == CE_ToolBar) {
                 const QRect bar = option->rect;
                 painter->fillRect(bar, option->palette.window());
@@ -96,6 +139,27 @@ namespace {
                 return;
             }
             QProxyStyle::drawControl(element, option, painter, widget);
+        }
+
+        void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+            const QWidget* widget) const override
+        {
+            // A child window's title bar carries its caption in the era's bold caption face, as the windows of
+            // their own draw theirs; its colours come from the palette the window hands over.
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+                control == CC_TitleBar && bar && widget) {
+                QStyleOptionTitleBar bold = *bar;
+                const QFont face = windowFont(8.25, true);
+                bold.fontMetrics = QFontMetrics(face);
+                const int room = subControlRect(CC_TitleBar, &bold, SC_TitleBarLabel, widget).width();
+                bold.text = bold.fontMetrics.elidedText(widget->windowTitle(), Qt::ElideRight, room);
+                painter->save();
+                painter->setFont(face);
+                QProxyStyle::drawComplexControl(control, &bold, painter, widget);
+                painter->restore();
+                return;
+            }
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
         }
 
         QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

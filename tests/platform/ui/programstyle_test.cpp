@@ -1,20 +1,24 @@
 #include "platform/ui/programstyle.h"
 
+#include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
 #include "support/ui/widgettest.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolBar>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -79,6 +83,69 @@ TEST_F(ProgramStyle, ToolbarIsFlat)
     EXPECT_EQ(painted.pixel(middle, painted.height() - 1), palette.dark().color().rgb());
     for (int row = 1; row < painted.height() - 1; ++row)
         ASSERT_EQ(painted.pixel(middle, row), palette.window().color().rgb()) << row;
+}
+
+// Every window takes the era's grey face with its white and black bevels, white text boxes and navy selections,
+// also when the desktop hands out a colour scheme of its own.
+TEST_F(ProgramStyle, WindowsTakeTheErasColours)
+{
+    QPalette desktop(QColor(0x30, 0x30, 0x30));
+    QApplication::style()->polish(desktop);
+    const struct {
+        QPalette::ColorRole role;
+        QRgb colour;
+    } cases[] = {
+        { QPalette::Window, 0xc0c0c0 },
+        { QPalette::Button, 0xc0c0c0 },
+        { QPalette::Light, 0xffffff },
+        { QPalette::Midlight, 0xdfdfdf },
+        { QPalette::Dark, 0x808080 },
+        { QPalette::Shadow, 0x000000 },
+        { QPalette::Base, 0xffffff },
+        { QPalette::Text, 0x000000 },
+        { QPalette::Highlight, 0x000080 },
+        { QPalette::HighlightedText, 0xffffff },
+    };
+    const QWidget window;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        EXPECT_EQ(window.palette().color(c.role).rgb() & 0xffffff, c.colour);
+        EXPECT_EQ(desktop.color(c.role).rgb() & 0xffffff, c.colour);
+    }
+}
+
+// A child window's title bar is drawn as the dialogs draw theirs: navy with white text while it is the active
+// window, dark grey once another window is.
+TEST_F(ProgramStyle, ChildWindowsTitleBarTakesTheCaptionColours)
+{
+    openMainArea();
+    auto* first = new platform::ChildWindow(QStringLiteral("frmPick4"));
+    first->setWindowTitle(QStringLiteral("Pick 4 Number Generator"));
+    first->setSizeTwips(5175, 2250);
+    first->showChild();
+    QMdiSubWindow* frame = first->subWindow();
+    ASSERT_NE(frame, nullptr);
+    // The middle of the bar's height, right of the caption and left of the close box.
+    const QPoint bar(frame->width() * 3 / 4,
+        frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame) + platform::kTitleHeight / 2);
+    const auto colours = [&] {
+        const QImage painted = frame->grab().toImage();
+        QSet<QRgb> inCaption;
+        for (int x = 0; x < bar.x(); ++x)
+            inCaption.insert(painted.pixel(x, bar.y()) & 0xffffff);
+        return std::pair { painted.pixel(bar) & 0xffffff, inCaption };
+    };
+    const auto [activeBar, activeCaption] = colours();
+    EXPECT_EQ(activeBar, 0x000080u);
+    EXPECT_TRUE(activeCaption.contains(0xffffff));
+
+    auto* second = new platform::ChildWindow(QStringLiteral("frmPick4Multiple"));
+    second->setSizeTwips(3000, 2000);
+    second->showChild();
+    const auto [inactiveBar, inactiveCaption] = colours();
+    EXPECT_EQ(inactiveBar, 0x808080u);
+    EXPECT_TRUE(inactiveCaption.contains(0xc0c0c0));
+    EXPECT_FALSE(inactiveCaption.contains(0x000080));
 }
 
 }
