@@ -4,9 +4,59 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
+
+namespace {
+
+    // Beside its caption a window manager's title bar holds the window's icon and up to three buttons (minimise,
+    // maximise, close), with padding and the frame around them: room found ample in the common window managers.
+    constexpr int kCaptionFurniture = 120;
+
+    // A message box as wide as its whole title needs in the window manager's title bar, not only as wide as
+    // its text and buttons: a short message under a long title ("Search Completed!" under "Pick 3 Find
+    // (Tracker)") otherwise has its title cut to a few letters.
+    class TitledMessageBox final : public QMessageBox {
+    public:
+        using QMessageBox::QMessageBox;
+
+    protected:
+        // The box sizes itself to its contents when shown and whenever its layout changes; the title's width
+        // is then added to what it works out.
+        bool event(QEvent* event) override
+        {
+            const bool handled = QMessageBox::event(event);
+            if (event->type() == QEvent::LayoutRequest)
+                fitTitle();
+            return handled;
+        }
+        void showEvent(QShowEvent* event) override
+        {
+            QMessageBox::showEvent(event);
+            fitTitle();
+        }
+
+    private:
+        void fitTitle()
+        {
+            // Title bars draw their caption in a bold face about the size of the program's text.
+            QFont caption = QApplication::font();
+            caption.setBold(true);
+            int wanted = QFontMetrics(caption).horizontalAdvance(windowTitle()) + kCaptionFurniture;
+            if (const QScreen* shown = screen())
+                wanted = std::min(wanted, shown->availableGeometry().width());
+            if (width() < wanted)
+                setFixedWidth(wanted);
+        }
+    };
+
+}
 
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgStyle style)
 {
@@ -15,7 +65,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgS
     // active window yet (the window manager hands it the focus a moment after it appears) or any more (after
     // the focus went elsewhere).
     QWidget* over = QApplication::activeModalWidget();
-    auto* box = new QMessageBox(over ? over : QApplication::activeWindow());
+    auto* box = new TitledMessageBox(over ? over : QApplication::activeWindow());
     box->setWindowTitle(title);
     box->setText(prompt);
     switch (style) {
