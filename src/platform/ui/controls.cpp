@@ -6,13 +6,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -53,24 +57,39 @@ namespace {
 
 namespace {
 
-    // The room a control has for its one-line caption, beside its box or inside its frame.
+    // Letter spacing is taken closer in quarter pixels.
+    constexpr int kStepsPerPixel = 4;
+    constexpr qreal kStep = 1.0 / kStepsPerPixel;
+    // No caption is made smaller than this to fit; below it the letters no longer read.
+    constexpr int kSmallestCaptionPixels = 8;
+
+    // The room a control has for its one-line caption, beside its box or inside its frame, clear of its edges.
     int captionRoom(const QWidget* control)
     {
         const QStyle* style = control->style();
         if (qobject_cast<const QCheckBox*>(control)) {
             return control->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control)
-                - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
+                - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control) - kCaptionClearance;
         }
         if (qobject_cast<const QRadioButton*>(control)) {
             return control->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control)
-                - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control);
+                - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control) - kCaptionClearance;
         }
-        if (qobject_cast<const QPushButton*>(control)) {
-            return control->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control)
-                - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            // Inside the rectangle the button's focus is drawn around, which the caption must not cross.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            if (button->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            if (button->autoDefault() || button->isDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            return style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button).width()
+                - 2 * kCaptionClearance;
         }
-        if (const auto* label = qobject_cast<const QLabel*>(control))
-            return label->contentsRect().width() - 2 * std::max(label->margin(), 0);
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            return label->contentsRect().width() - 2 * std::max(label->margin(), 0) - std::max(label->indent(), 0)
+                - 2 * kCaptionClearance;
+        }
         return control->width();
     }
 
@@ -83,37 +102,86 @@ namespace {
         return {};
     }
 
-    // What a caption's fitting depends on: its text, its room and its face as given, whatever spacing the
-    // fitting itself gave it.
+    // The loosest of the spacings 0, -0.25 ... down to `steps` quarter pixels closer at which the caption fits
+    // its room, in steps; none when it overruns even the tightest. Each step takes every letter the same
+    // distance closer and never widens the caption, so the first step worth measuring can be worked out from how
+    // far the caption overruns its room; rounding may put the answer a step either side.
+    std::optional<int> loosestFittingStep(QFont& font, const QString& caption, int room, int steps)
+    {
+        const auto widthAt = [&](int step) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -step * kStep);
+            return QFontMetrics(font).horizontalAdvance(caption);
+        };
+        const int overrun = widthAt(0) - room;
+        if (overrun <= 0)
+            return 0;
+        if (steps == 0)
+            return std::nullopt;
+        // The overrun in steps shared out over the letters, rounded up.
+        const qsizetype letters = caption.size();
+        int step
+            = std::clamp(static_cast<int>((qsizetype(overrun) * kStepsPerPixel + letters - 1) / letters), 1, steps);
+        if (widthAt(step) <= room) {
+            while (step > 1 && widthAt(step - 1) <= room)
+                --step;
+            return step;
+        }
+        while (step < steps) {
+            if (widthAt(++step) <= room)
+                return step;
+        }
+        return std::nullopt;
+    }
+
+    // The same face and size, and the same attributes set on the control itself rather than inherited.
+    bool sameFont(const QFont& a, const QFont& b) { return a == b && a.resolveMask() == b.resolveMask(); }
+
+    // What a caption's fitting depends on: its text, its room and the font the program gave its control.
     struct CaptionFit {
         QString caption;
         int room = -1;
         QFont font;
 
-        static CaptionFit of(const QWidget* control)
-        {
-            QFont font = control->font();
-            font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-            return { captionOf(control), captionRoom(control), font };
-        }
         bool operator==(const CaptionFit&) const = default;
     };
 
-    // Keeps a control's caption fitted as its size and font change. A control that is shown is polished, resized
-    // and given its fitted font in turn: each of those that leaves the caption, its room and its face as they were
-    // fitted last leaves the fitting as it is.
+    // Keeps a control's caption fitted as its caption, size and font change. A control that is shown is polished,
+    // resized, painted and given its fitted font in turn: each of those that leaves the caption, its room and its
+    // font as they were fitted last leaves the fitting as it is. A caption set anew shows in the next paint, which
+    // fits it first.
     class CaptionFitter final : public QObject {
     public:
-        using QObject::QObject;
+        explicit CaptionFitter(QWidget* control)
+            : QObject(control)
+        {
+            control->installEventFilter(this);
+        }
 
         void fit(QWidget* control)
         {
-            CaptionFit now = CaptionFit::of(control);
+            // Until it is placed a control has a default size, not its own.
+            if (!control->testAttribute(Qt::WA_Resized))
+                return;
+            // A font other than the one fitted last is new from the program, set on the control or inherited from
+            // its window: the caption is fitted from it from now on, so it takes its own size again when there is
+            // room for it.
+            const QFont current = control->font();
+            if (!sameFont(current, m_applied)) {
+                m_designed = withoutFitting(control, current);
+                m_applied = current;
+                m_fitted = {};
+            }
+            CaptionFit now { captionOf(control), captionRoom(control), m_designed };
             if (now == m_fitted)
                 return;
-            // Kept first: the fitted font's own FontChange then finds nothing new.
             m_fitted = std::move(now);
-            fitCaption(control);
+            if (m_fitted.caption.contains(QLatin1Char('\n')) || control->width() <= 0)
+                return;
+            m_applied = fittedCaptionFont(m_designed, m_fitted.caption, m_fitted.room);
+            m_fitting = m_applied.resolveMask() & ~m_designed.resolveMask();
+            // Set after it is kept: the fitted font's own FontChange then finds nothing new.
+            if (!sameFont(current, m_applied))
+                control->setFont(m_applied);
         }
 
     protected:
@@ -122,6 +190,7 @@ namespace {
             switch (event->type()) {
             case QEvent::Polish:
             case QEvent::Resize:
+            case QEvent::Paint:
             case QEvent::FontChange:
             case QEvent::StyleChange:
                 fit(static_cast<QWidget*>(watched));
@@ -133,57 +202,70 @@ namespace {
         }
 
     private:
+        // The font as the program gave it: what the fitting set on the control itself (a size, a spacing) that
+        // the control otherwise inherits is inherited again.
+        QFont withoutFitting(const QWidget* control, const QFont& current) const
+        {
+            if (m_fitting == 0)
+                return current;
+            QFont own = current;
+            own.setResolveMask(current.resolveMask() & ~m_fitting);
+            const QWidget* parent = control->parentWidget();
+            return own.resolve(parent ? parent->font() : QApplication::font(control));
+        }
+
+        QFont m_designed;
+        QFont m_applied;
+        // The attributes the fitted font sets that the control would otherwise inherit.
+        uint m_fitting = 0;
         CaptionFit m_fitted;
     };
 
-    void keepCaptionFitted(QWidget* control)
-    {
-        auto* fitter = new CaptionFitter(control);
-        control->installEventFilter(fitter);
-        fitter->fit(control);
-    }
+}
 
+qreal tightestCaptionSpacing(int pixelSize)
+{
+    // The gaps between a face's letters grow with its size: a quarter pixel closer for every 5.5 pixels of size
+    // leaves them apart in the regular and the bold face, where a pixel closer ran the bold letters together.
+    const int quarters = pixelSize * 2 / 11;
+    return -quarters * kStep;
+}
+
+QFont fittedCaptionFont(const QFont& designed, const QString& caption, int room)
+{
+    // The captions were laid out for the original's letters, which are narrower than any face with its line
+    // pitch: a caption that would overrun its room takes its letters closer together, never more than it needs
+    // and never so far that they touch; one that still overruns takes the face's next smaller sizes, a pixel at a
+    // time, each with the loosest spacing at which it fits.
+    if (caption.isEmpty() || QFontMetrics(designed).horizontalAdvance(caption) <= room)
+        return designed;
+    QFont font = designed;
+    const int designedPixels = QFontInfo(font).pixelSize();
+    for (int pixels = designedPixels;; --pixels) {
+        if (pixels != designedPixels)
+            font.setPixelSize(pixels);
+        const int steps = static_cast<int>(-tightestCaptionSpacing(pixels) * kStepsPerPixel);
+        if (const std::optional<int> step = loosestFittingStep(font, caption, room, steps)) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -*step * kStep);
+            return font;
+        }
+        if (pixels <= kSmallestCaptionPixels) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, tightestCaptionSpacing(pixels));
+            return font;
+        }
+    }
 }
 
 void fitCaption(QWidget* control)
 {
-    // The captions were laid out for the original's letters, which are narrower than any face with its line
-    // pitch: a caption that would be cut off takes its letters closer together, never more than it needs.
-    const QString caption = captionOf(control);
-    if (caption.isEmpty() || caption.contains(QLatin1Char('\n')) || control->width() <= 0)
-        return;
-    QFont font = control->font();
-    const int room = captionRoom(control);
-    // The spacing is the loosest of 0, -0.25 and so on that fits, else kTightestSpacing. Each step takes every
-    // letter the same distance closer and never widens the caption, so the first step worth measuring can be
-    // worked out from how far the caption overruns its room; rounding may put the answer a step either side.
-    constexpr int kStepsPerPixel = 4;
-    constexpr qreal kStep = 1.0 / kStepsPerPixel;
-    constexpr int kSteps = static_cast<int>(-kTightestSpacing / kStep);
-    const auto widthAt = [&](int step) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -step * kStep);
-        return QFontMetrics(font).horizontalAdvance(caption);
-    };
-    int step = 0;
-    const int overrun = widthAt(0) - room;
-    if (overrun > 0) {
-        // The overrun in steps shared out over the letters, rounded up.
-        const qsizetype letters = caption.size();
-        const auto estimate = static_cast<int>((qsizetype(overrun) * kStepsPerPixel + letters - 1) / letters);
-        step = std::clamp(estimate, 1, kSteps - 1);
-        if (widthAt(step) <= room) {
-            while (step > 1 && widthAt(step - 1) <= room)
-                --step;
-        } else {
-            do
-                ++step;
-            while (step < kSteps && widthAt(step) > room);
-        }
+    CaptionFitter* fitter = nullptr;
+    for (QObject* child : control->children()) {
+        if ((fitter = dynamic_cast<CaptionFitter*>(child)))
+            break;
     }
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -step * kStep);
-    if (control->font().letterSpacing() != font.letterSpacing()
-        || control->font().letterSpacingType() != font.letterSpacingType())
-        control->setFont(font);
+    if (!fitter)
+        fitter = new CaptionFitter(control);
+    fitter->fit(control);
 }
 
 QFont windowFont(double points, bool bold)
@@ -239,7 +321,7 @@ Panel3D::Panel3D(const QString& name, const QString& caption, QWidget* parent)
 {
     setObjectName(name);
     setText(caption);
-    keepCaptionFitted(this);
+    fitCaption(this);
 }
 
 Frame3D::Frame3D(const QString& name, const QString& caption, QWidget* parent)
@@ -260,12 +342,8 @@ void Frame3D::paintEvent(QPaintEvent*)
     painter.drawRect(box.translated(1, 1));
     if (title().isEmpty())
         return;
-    // A caption longer than its frame takes its letters closer together, as the other captions do.
-    QFont captionFont = font();
-    const int room = width() - 12;
-    for (qreal spacing = -0.25;
-         QFontMetrics(captionFont).horizontalAdvance(title()) > room && spacing >= kTightestSpacing; spacing -= 0.25)
-        captionFont.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    // A caption longer than its frame is fitted as the other captions are.
+    const QFont captionFont = fittedCaptionFont(font(), title(), width() - 12);
     painter.setFont(captionFont);
     const QRect caption(6, 0, QFontMetrics(captionFont).horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(caption, palette().window());
@@ -344,7 +422,7 @@ Check3D::Check3D(const QString& name, const QString& caption, QWidget* parent)
 {
     describeBoxesOnce();
     setObjectName(name);
-    keepCaptionFitted(this);
+    fitCaption(this);
     connect(this, &QCheckBox::toggled, this, &Check3D::clicked3D);
 }
 
@@ -360,7 +438,7 @@ Option3D::Option3D(const QString& name, const QString& caption, QWidget* parent)
 {
     describeBoxesOnce();
     setObjectName(name);
-    keepCaptionFitted(this);
+    fitCaption(this);
     connect(this, &QRadioButton::toggled, this, &Option3D::clicked3D);
 }
 
@@ -389,7 +467,7 @@ PushButton::PushButton(const QString& name, const QString& caption, QWidget* par
     : QPushButton(caption, parent)
 {
     setObjectName(name);
-    keepCaptionFitted(this);
+    fitCaption(this);
     // Enter belongs to the entry boxes that ask for it, never to a default button as well.
     setAutoDefault(false);
 }

@@ -19,10 +19,20 @@ namespace platform {
 // The program's sans-serif window font at a point size ("MS Sans Serif 8.25 bold" is windowFont(8.25, true)):
 // a packaged face at the pixel size whose line pitch and letter widths are the original's at 96 dots per inch.
 QFont windowFont(double points, bool bold = false);
-// Brings a one-line caption of a panel, check box, option button or push button inside its control by taking
-// its letters closer together, as far as kTightestSpacing; the controls of this file keep theirs fitted.
-inline constexpr qreal kTightestSpacing = -1.5;
+// Brings the one-line caption of a panel, label, check box, option button or push button whole inside its
+// control, clear of its edges, and keeps it so as its caption, size and font change: its letters closer
+// together as far as they stay apart, then, should it still overrun, the face's next smaller sizes. The controls
+// of this file keep theirs fitted.
 void fitCaption(QWidget* control);
+// How far a caption stands clear of its control's edges, or of its frame's inner edge, in pixels.
+inline constexpr int kCaptionClearance = 2;
+// The font in which a one-line caption fits a room of that many pixels, made from the font it was given.
+QFont fittedCaptionFont(const QFont& designed, const QString& caption, int room);
+// The tightest letter spacing at which the letters of a face of that pixel size still stand apart.
+qreal tightestCaptionSpacing(int pixelSize);
+// The tightest letter spacing of the lines of text printed on a window, all of which take the same spacing so that
+// their columns keep their places against each other.
+inline constexpr qreal kTightestSpacing = -1.5;
 // The distance in pixels between the lines of a list or report in that font: 13, 16 and 20 for the window
 // font at 8.25, 9.75 and 12 points.
 int linePitch(const QFont& font);

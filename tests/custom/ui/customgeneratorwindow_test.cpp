@@ -2,6 +2,7 @@
 
 #include "custom/ui/custommultiplewindow.h"
 #include "shell/randommode.h"
+#include "support/ui/captions.h"
 
 #include <QPointer>
 
@@ -80,6 +81,34 @@ TEST_F(CustomGenerator, TwoDigitConstantsStandInTheirPositionsOfEverySelection)
     EXPECT_EQ(lines[2], QStringLiteral("Constants: On"));
     for (int i = 14; i < 54; ++i)
         EXPECT_TRUE(lines[i].startsWith(QStringLiteral("07  12  "))) << lines[i].toStdString();
+}
+
+// Every caption of the window shows whole, clear of its control's edges, at the widest texts the set-up can give
+// its panels (any three-digit lower limit), and the main button and the box in both modes.
+TEST_F(CustomGenerator, CaptionsShowWholeAtTheirWidestValues)
+{
+    const struct {
+        int upper, lower, repeat, picks, extra, inOrder;
+        const char* range;
+    } cases[] = {
+        { 999, 100, 0, 10, 1, 1, "Number Range: 100 - 999" },
+        { 999, 999, 1, 1, 0, 0, "Number Range: 999 - 999" },
+        { 999, 0, 1, 10, 1, 0, "Number Range: 0 - 999" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        store(c.upper, c.lower, c.repeat, c.picks, c.extra, c.inOrder);
+        setUpAsStored();
+        ASSERT_EQ(caption(kGenerator, "pnlCustNumRange"), QString::fromLatin1(c.range));
+        for (const char* panel :
+            { "pnlCustNumRange", "pnlCustPicks", "pnlCustNumRepeat", "pnlCustExtraStatus", "pnlCustOrderStatus" })
+            testing_support::expectCaptionWhole(in<QWidget>(kGenerator, panel));
+        for (const bool multiples : { true, false }) {
+            multiple()->setValue(multiples);
+            testing_support::expectCaptionWhole(in<QWidget>(kGenerator, "cmdCustNumbers"));
+            testing_support::expectCaptionWhole(multiple());
+        }
+    }
 }
 
 TEST_F(CustomGenerator, MultipleSelectionsGoToTheResultsWindowUntilTheBoxIsCleared)

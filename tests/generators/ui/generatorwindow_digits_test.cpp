@@ -1,11 +1,14 @@
 #include "windowfixture.h"
 
+#include "support/ui/captions.h"
 #include "support/ui/modal.h"
 
 #include "core/appstate.h"
 #include "core/gametable.h"
 #include "generators/ui/multipleselectionwindow.h"
 #include "shell/randommode.h"
+
+#include <cstdint>
 
 using core::appState;
 
@@ -127,6 +130,36 @@ TEST_F(DigitGenerator, MultipleSelectionsGoToTheirOwnWindow)
     multiple()->click();
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(results()->text(), QString()); // a new, empty window
+}
+
+// The main button's caption and the box's show whole in both modes, the longer "Multiple Selections" included,
+// clear of the button's edges and with the box's letters apart.
+TEST_F(DigitGenerator, ModeCaptionsShowWhole)
+{
+    const struct {
+        std::int16_t game;
+        const char* window;
+        const char* box;
+        const char* button;
+    } cases[] = {
+        { core::Game::Pick3, "frmPick3", "chkPick3Multiple", "cmd3dpick3Numbers" },
+        { core::Game::Pick4, "frmPick4", "chkPick4Multiple", "cmd3dpick4Numbers" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        appState().GameChoice = c.game;
+        const QString window = QString::fromLatin1(c.window);
+        open(window);
+        auto* box = control<platform::Check3D>(window, QString::fromLatin1(c.box));
+        auto* button = control<QPushButton>(window, QString::fromLatin1(c.button));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(button, nullptr);
+        for (const bool multiples : { true, false }) {
+            box->setValue(multiples);
+            testing_support::expectCaptionWhole(button);
+            testing_support::expectCaptionWhole(box);
+        }
+    }
 }
 
 TEST_F(DigitGenerator, ClosingTheResultsReturnsTheGeneratorToSingleSelections)

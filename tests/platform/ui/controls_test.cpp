@@ -4,6 +4,7 @@
 #include "support/ui/widgettest.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -311,7 +312,8 @@ TEST_F(Controls, EnterPressesTheFocusedButton)
 namespace {
 
 // The captions were laid out for narrower letters than today's faces: one that would be cut off takes its
-// letters closer together, and one that fits keeps its face as it is.
+// letters closer together, as far as they stay apart, then a smaller size; one that fits keeps its face as it is,
+// and takes it back once its caption fits again.
 TEST_F(Controls, CaptionsTightenOnlyAsMuchAsTheyMust)
 {
     QWidget window;
@@ -335,25 +337,40 @@ TEST_F(Controls, CaptionsTightenOnlyAsMuchAsTheyMust)
         c.control->resize(wide ? natural + 60 : natural, 20);
     }
     window.show();
-    for (const auto& c : cases) {
-        const QFont font = c.control->font();
-        if (c.tightened) {
-            EXPECT_LT(font.letterSpacing(), 0) << c.name;
-            EXPECT_GE(font.letterSpacing(), platform::kTightestSpacing) << c.name;
+    const auto expectFitted = [&](const QWidget* control, bool tightened, const char* name) {
+        const QFont font = control->font();
+        const int pixels = QFontInfo(font).pixelSize();
+        if (tightened) {
+            EXPECT_TRUE(font.letterSpacing() < 0 || pixels < 11) << name;
+            EXPECT_GE(font.letterSpacing(), platform::tightestCaptionSpacing(pixels)) << name;
         } else {
-            EXPECT_EQ(font.letterSpacing(), 0) << c.name;
+            EXPECT_EQ(font.letterSpacing(), 0) << name;
+            EXPECT_EQ(pixels, 11) << name;
         }
-    }
+    };
+    for (const auto& c : cases)
+        expectFitted(c.control, c.tightened, c.name);
 
-    // A caption set later fits as well.
+    // A caption set later fits as well, a button's by the time it is painted; one that fits again takes the size
+    // and spacing of its face back.
     auto* panel = static_cast<platform::Panel3D*>(cases[5].control);
     panel->setCaption(longCaption + longCaption);
-    EXPECT_LT(panel->font().letterSpacing(), 0);
+    expectFitted(panel, true, "panel, caption set later");
+    panel->setCaption(QStringLiteral("OK"));
+    expectFitted(panel, false, "panel, caption fitting again");
+    auto* button = new platform::PushButton(QStringLiteral("g"), QStringLiteral("Single"), &window);
+    button->resize(natural, 30);
+    button->show();
+    button->setText(longCaption);
+    button->grab();
+    expectFitted(button, true, "button, caption set later");
 }
 
-// A caption takes the loosest of the spacings 0, -0.25 ... that fits its room, else the tightest: checked against
-// measuring each of them, for every room from one where the caption fits as it is to one where nothing fits.
-TEST_F(Controls, CaptionsTakeTheLoosestSpacingThatFits)
+// A caption takes the loosest of the spacings 0, -0.25 ... down to the tightest that keeps its letters apart, at the
+// largest size of its face from its own down that fits: checked against measuring each of them, for every room
+// from one where the caption fits as it is down to three quarters of that, where it takes a size a few pixels
+// smaller.
+TEST_F(Controls, CaptionsTakeTheLoosestSpacingAndLargestSizeThatFit)
 {
     const struct {
         const char* caption;
@@ -369,25 +386,29 @@ TEST_F(Controls, CaptionsTakeTheLoosestSpacingThatFits)
         const QString caption = QString::fromLatin1(c.caption);
         auto* panel = new platform::Panel3D(QStringLiteral("Panel3D1"), caption, &window);
         window.show();
-        const int frame = panel->width() - panel->contentsRect().width();
+        const int frame = panel->width() - panel->contentsRect().width() + 2 * platform::kCaptionClearance;
         const int natural = QFontMetrics(c.face).horizontalAdvance(caption);
-        for (int room = natural + 1; room >= natural - 2 * static_cast<int>(caption.size()); --room) {
+        for (int room = natural + 1; room >= natural * 3 / 4; --room) {
             panel->resize(room + frame, panel->height());
-            qreal loosest = platform::kTightestSpacing;
-            for (qreal spacing = 0; spacing > platform::kTightestSpacing; spacing -= 0.25) {
-                QFont font = c.face;
-                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-                if (QFontMetrics(font).horizontalAdvance(caption) <= room) {
-                    loosest = spacing;
-                    break;
+            QFont expected = c.face;
+            bool found = false;
+            for (int pixels = QFontInfo(c.face).pixelSize(); pixels >= 8 && !found; --pixels) {
+                expected.setPixelSize(pixels);
+                for (qreal spacing = 0; spacing >= platform::tightestCaptionSpacing(pixels) && !found;
+                     spacing -= 0.25) {
+                    expected.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+                    found = QFontMetrics(expected).horizontalAdvance(caption) <= room;
                 }
             }
-            EXPECT_EQ(panel->font().letterSpacing(), loosest) << c.caption << " in " << room;
+            ASSERT_TRUE(found) << c.caption << " in " << room;
+            EXPECT_EQ(QFontInfo(panel->font()).pixelSize(), QFontInfo(expected).pixelSize())
+                << c.caption << " in " << room;
+            EXPECT_EQ(panel->font().letterSpacing(), expected.letterSpacing()) << c.caption << " in " << room;
         }
     }
 }
 
-// A frame's caption sits on its top line; one longer than its frame takes its letters closer together instead of
+// A frame's caption sits on its top line; one longer than its frame is fitted as the other captions are instead of
 // running past the frame's right end.
 TEST_F(Controls, FrameCaptionsStayInsideTheirFrame)
 {
