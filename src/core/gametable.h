@@ -36,12 +36,41 @@ struct GameRules {
     bool operator==(const GameRules&) const = default;
 };
 
+// The code of each game and matrix, as GameChoice holds it: the game table is written with these names, and so is
+// everything else that means one game.
 namespace Game {
+    inline constexpr int Pick625 = 1;
+    inline constexpr int Pick630 = 2;
+    inline constexpr int Pick633 = 3;
+    inline constexpr int Pick636 = 4;
+    inline constexpr int Pick639 = 5;
+    inline constexpr int Pick640 = 6;
+    inline constexpr int Pick642 = 7;
+    inline constexpr int Pick644 = 8;
+    inline constexpr int Pick645 = 9;
+    inline constexpr int Pick646 = 10;
+    inline constexpr int Pick647 = 11;
+    inline constexpr int Pick648 = 12;
+    inline constexpr int Pick649 = 13;
+    inline constexpr int Pick650 = 14;
+    inline constexpr int Pick651 = 15;
+    inline constexpr int Pick654 = 16;
+    inline constexpr int Pick526 = 17;
+    inline constexpr int Pick532 = 18;
+    inline constexpr int Pick534 = 19;
+    inline constexpr int Pick535 = 20;
+    inline constexpr int Pick536 = 21;
+    inline constexpr int Pick537 = 22;
+    inline constexpr int Pick538 = 23;
+    inline constexpr int Pick539 = 24;
+    inline constexpr int Pick540 = 25;
+    inline constexpr int Pick542 = 26;
     inline constexpr int Pick3 = 27;
     inline constexpr int Pick4 = 28;
     inline constexpr int PowerBall = 29;
     inline constexpr int Keno = 30;
     inline constexpr int Custom = 31;
+    // Out of line with the other Pick 5 matrices: 5/30 has the last code.
     inline constexpr int Pick530 = 32;
 }
 
