@@ -1,16 +1,27 @@
 #include "odds/oddstable.h"
 
+#include "core/gametable.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace odds {
 
 namespace {
 
+    namespace Game = core::Game;
+
+    // A game's sheet is captioned with the game's label.
+    OddsSheet gameSheet(int game, int width, int height, std::vector<std::string> lines)
+    {
+        return { game, std::string(core::gameByCode(game)->label) + " Odds", width, height, std::move(lines) };
+    }
+
     // Each line as it is shown, blanks and all; the windows write them unchanged.
     const std::vector<OddsSheet>& gameSheets()
     {
         static const std::vector<OddsSheet> sheets {
-            { 27, "Pick 3 Odds", 3495, 1395,
+            gameSheet(Game::Pick3, 3495, 1395,
                 {
                     "",
                     " Match 3 numbers in the same order  1000 to 1",
@@ -19,8 +30,8 @@ namespace {
                     "",
                     "      Ways to win vary from state to state ",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 28, "Pick 4 Odds", 3495, 1410,
+                }),
+            gameSheet(Game::Pick4, 3495, 1410,
                 {
                     "",
                     " Match 4 numbers in the same order 10,000 to 1",
@@ -29,8 +40,8 @@ namespace {
                     "",
                     "       Ways to win vary from state to state ",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 29, "PowerBall Odds", 3765, 2400,
+                }),
+            gameSheet(Game::PowerBall, 3765, 2400,
                 {
                     "",
                     " Match 5 out of 5 + PowerBall     54,979,155 to 1",
@@ -44,9 +55,9 @@ namespace {
                     " Match 0 out of 5 + PowerBall     84 to 1",
                     "",
                     "    (Odds are rounded off and based on 1 game)",
-                } },
+                }),
             // Pick 5
-            { 17, "5/26 Odds", 3480, 1215,
+            gameSheet(Game::Pick526, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       65,780 to 1",
@@ -54,8 +65,8 @@ namespace {
                     "    Match 3 out of 5       31 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 32, "5/30 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick530, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       142,506 to 1",
@@ -63,8 +74,8 @@ namespace {
                     "    Match 3 out of 5       48 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 18, "5/32 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick532, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       201,376 to 1",
@@ -72,8 +83,8 @@ namespace {
                     "    Match 3 out of 5       57 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 19, "5/34 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick534, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       278,256 to 1",
@@ -81,8 +92,8 @@ namespace {
                     "    Match 3 out of 5       68 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 20, "5/35 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick535, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       324,632 to 1",
@@ -90,8 +101,8 @@ namespace {
                     "    Match 3 out of 5       74 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 21, "5/36 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick536, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       376,992 to 1",
@@ -99,8 +110,8 @@ namespace {
                     "    Match 3 out of 5       81 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 22, "5/37 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick537, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       435,897 to 1",
@@ -108,8 +119,8 @@ namespace {
                     "    Match 3 out of 5       88 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 23, "5/38 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick538, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       501,942 to 1",
@@ -117,8 +128,8 @@ namespace {
                     "    Match 3 out of 5       95 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 24, "5/39 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick539, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       575,757 to 1",
@@ -126,8 +137,8 @@ namespace {
                     "    Match 3 out of 5       102 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 25, "5/40 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick540, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       658,008 to 1",
@@ -135,8 +146,8 @@ namespace {
                     "    Match 3 out of 5       110 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 26, "5/42 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick542, 3480, 1215,
                 {
                     "",
                     "    Match 5 out of 5       850,668 to 1",
@@ -144,9 +155,9 @@ namespace {
                     "    Match 3 out of 5       127 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
+                }),
             // Pick 6
-            { 1, "6/25 Odds", 3480, 1215,
+            gameSheet(Game::Pick625, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       177,100 to 1",
@@ -154,8 +165,8 @@ namespace {
                     "    Match 4 out of 6       69 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 2, "6/30 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick630, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       593,775 to 1",
@@ -163,8 +174,8 @@ namespace {
                     "    Match 4 out of 6       143 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 3, "6/33 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick633, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       1,107,568 to 1",
@@ -172,8 +183,8 @@ namespace {
                     "    Match 4 out of 6       210 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 4, "6/36 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick636, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       1,947,792 to 1",
@@ -181,8 +192,8 @@ namespace {
                     "    Match 4 out of 6       298 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 5, "6/39 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick639, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       3,262,623 to 1",
@@ -190,8 +201,8 @@ namespace {
                     "    Match 4 out of 6       411 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 6, "6/40 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick640, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       3,838,380 to 1",
@@ -199,8 +210,8 @@ namespace {
                     "    Match 4 out of 6       456 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 7, "6/42 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick642, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       5,245,786 to 1",
@@ -208,8 +219,8 @@ namespace {
                     "    Match 4 out of 6       555 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 8, "6/44 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick644, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       7,059,052 to 1",
@@ -217,8 +228,8 @@ namespace {
                     "    Match 4 out of 6       669 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 9, "6/45 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick645, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       8,145,060 to 1",
@@ -226,8 +237,8 @@ namespace {
                     "    Match 4 out of 6       732 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 10, "6/46 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick646, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       9,366,819 to 1",
@@ -235,8 +246,8 @@ namespace {
                     "    Match 4 out of 6       800 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 11, "6/47 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick647, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       10,737,573 to 1",
@@ -244,8 +255,8 @@ namespace {
                     "    Match 4 out of 6       872 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 12, "6/48 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick648, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       12,271,512 to 1",
@@ -253,8 +264,8 @@ namespace {
                     "    Match 4 out of 6       950 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 13, "6/49 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick649, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       13,983,816 to 1",
@@ -262,8 +273,8 @@ namespace {
                     "    Match 4 out of 6       1,032 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 14, "6/50 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick650, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       15,890,700 to 1",
@@ -271,8 +282,8 @@ namespace {
                     "    Match 4 out of 6       1,120 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 15, "6/51 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick651, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       18,009,460 to 1",
@@ -280,8 +291,8 @@ namespace {
                     "    Match 4 out of 6       1,212 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
-            { 16, "6/54 Odds", 3480, 1215,
+                }),
+            gameSheet(Game::Pick654, 3480, 1215,
                 {
                     "",
                     "    Match 6 out of 6       25,827,165 to 1",
@@ -289,7 +300,7 @@ namespace {
                     "    Match 4 out of 6       1,526 to 1",
                     "",
                     "  (Odds are rounded off and based on 1 game)",
-                } },
+                }),
         };
         return sheets;
     }
