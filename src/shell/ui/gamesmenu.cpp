@@ -18,6 +18,7 @@
 
 using core::appState;
 using core::gameByCode;
+using core::GameRow;
 using core::hasTracker;
 using core::HelpTopic;
 
@@ -25,6 +26,7 @@ namespace shell {
 
 namespace {
 
+    namespace Game = core::Game;
     using platform::placeControl;
     using platform::windowFont;
 
@@ -44,51 +46,52 @@ namespace {
 
     struct OptionDesign {
         int page;
-        int code;
-        const char* caption;
+        int game;
         double left;
         double top;
         double width;
         const char* hint; // null: the option writes no line
+        const char* caption = nullptr; // null: the game's label
     };
 
     // Page by page, in the order the section buttons look at them.
     constexpr OptionDesign kOptions[] = {
-        { 0, 27, "Pick 3", 840, 540, 855, "Popular daily game with fairly good odds (relatively speaking)" },
-        { 0, 28, "Pick 4", 2880, 540, 855, "Another popular daily game" },
-        { 0, 29, "PowerBall", 4680, 540, 1155, "Multi-State game with huge payoffs but the odds are extremely high" },
-        { 1, 17, "5/26", 1020, 540, 735, nullptr },
-        { 1, 32, "5/30", 1980, 540, 735, nullptr },
-        { 1, 18, "5/32", 2940, 540, 735, nullptr },
-        { 1, 19, "5/34", 3900, 540, 735, nullptr },
-        { 1, 20, "5/35", 4860, 540, 735, nullptr },
-        { 1, 21, "5/36", 540, 900, 735, nullptr },
-        { 1, 22, "5/37", 1500, 900, 735, nullptr },
-        { 1, 23, "5/38", 2460, 900, 735, nullptr },
-        { 1, 24, "5/39", 3420, 900, 735, nullptr },
-        { 1, 25, "5/40", 4380, 900, 735, nullptr },
-        { 1, 26, "5/42", 5340, 900, 735, nullptr },
-        { 2, 1, "6/25", 540, 540, 735, nullptr },
-        { 2, 2, "6/30", 2160, 540, 735, nullptr },
-        { 2, 3, "6/33", 3840, 540, 735, nullptr },
-        { 2, 4, "6/36", 5400, 540, 735, nullptr },
-        { 2, 5, "6/39", 540, 840, 735, nullptr },
-        { 2, 6, "6/40", 2160, 840, 735, nullptr },
-        { 2, 7, "6/42", 3840, 840, 735, nullptr },
-        { 2, 8, "6/44", 5400, 840, 735, nullptr },
-        { 2, 9, "6/45", 540, 1140, 735, nullptr },
-        { 2, 10, "6/46", 2160, 1140, 735, nullptr },
-        { 2, 11, "6/47", 3840, 1140, 735, nullptr },
-        { 2, 12, "6/48", 5400, 1140, 735, nullptr },
-        { 2, 13, "6/49", 540, 1440, 735, nullptr },
-        { 2, 14, "6/50", 2160, 1440, 735, nullptr },
-        { 2, 15, "6/51", 3840, 1440, 735, nullptr },
-        { 2, 16, "6/54", 5400, 1440, 735, nullptr },
-        { 3, 30, "Keno (10/20/80)", 780, 540, 1695,
-            "Has some of the best odds of winning. Also known as Pick 10 in some states" },
-        { 3, 31, "Custom Setup", 4560, 540, 1335,
+        { 0, Game::Pick3, 840, 540, 855, "Popular daily game with fairly good odds (relatively speaking)" },
+        { 0, Game::Pick4, 2880, 540, 855, "Another popular daily game" },
+        { 0, Game::PowerBall, 4680, 540, 1155, "Multi-State game with huge payoffs but the odds are extremely high" },
+        { 1, Game::Pick526, 1020, 540, 735, nullptr },
+        { 1, Game::Pick530, 1980, 540, 735, nullptr },
+        { 1, Game::Pick532, 2940, 540, 735, nullptr },
+        { 1, Game::Pick534, 3900, 540, 735, nullptr },
+        { 1, Game::Pick535, 4860, 540, 735, nullptr },
+        { 1, Game::Pick536, 540, 900, 735, nullptr },
+        { 1, Game::Pick537, 1500, 900, 735, nullptr },
+        { 1, Game::Pick538, 2460, 900, 735, nullptr },
+        { 1, Game::Pick539, 3420, 900, 735, nullptr },
+        { 1, Game::Pick540, 4380, 900, 735, nullptr },
+        { 1, Game::Pick542, 5340, 900, 735, nullptr },
+        { 2, Game::Pick625, 540, 540, 735, nullptr },
+        { 2, Game::Pick630, 2160, 540, 735, nullptr },
+        { 2, Game::Pick633, 3840, 540, 735, nullptr },
+        { 2, Game::Pick636, 5400, 540, 735, nullptr },
+        { 2, Game::Pick639, 540, 840, 735, nullptr },
+        { 2, Game::Pick640, 2160, 840, 735, nullptr },
+        { 2, Game::Pick642, 3840, 840, 735, nullptr },
+        { 2, Game::Pick644, 5400, 840, 735, nullptr },
+        { 2, Game::Pick645, 540, 1140, 735, nullptr },
+        { 2, Game::Pick646, 2160, 1140, 735, nullptr },
+        { 2, Game::Pick647, 3840, 1140, 735, nullptr },
+        { 2, Game::Pick648, 5400, 1140, 735, nullptr },
+        { 2, Game::Pick649, 540, 1440, 735, nullptr },
+        { 2, Game::Pick650, 2160, 1440, 735, nullptr },
+        { 2, Game::Pick651, 3840, 1440, 735, nullptr },
+        { 2, Game::Pick654, 5400, 1440, 735, nullptr },
+        { 3, Game::Keno, 780, 540, 1695, "Has some of the best odds of winning. Also known as Pick 10 in some states" },
+        // Custom is the game the user sets up, and its option says so.
+        { 3, Game::Custom, 4560, 540, 1335,
             "The Wheeler works w/ any Pick 5 thru 10 game & those w/ extra numbers. The generator will duplicate "
-            "nearly any game" },
+            "nearly any game",
+            "Custom Setup" },
     };
 
     QLabel* centredLabel(QWidget* parent, const QString& text, double left, double top, double width)
@@ -221,18 +224,20 @@ void GamesMenu::addPage(int page)
     for (const OptionDesign& option : kOptions) {
         if (option.page != page)
             continue;
-        const QString optionName = QString::fromLatin1(gameByCode(option.code)->option);
-        auto* button = new platform::Option3D(optionName, QString::fromLatin1(option.caption), frame);
+        const GameRow& game = *gameByCode(option.game);
+        const QString optionName = QString::fromLatin1(game.option);
+        auto* button = new platform::Option3D(
+            optionName, QString::fromLatin1(option.caption ? option.caption : game.label), frame);
         placeControl(button, optionName, option.left, option.top, option.width, 255);
         // A caption that runs wider in this desktop's face than the layout allows still shows whole.
         button->resize(qMax(button->width(), button->sizeHint().width()), button->height());
         button->setFocusPolicy(Qt::ClickFocus);
         if (option.hint)
             platform::setHint(button, QString::fromLatin1(option.hint));
-        m_choices.push_back({ button, option.code });
-        if (option.code == core::Game::Keno)
+        m_choices.push_back({ button, &game });
+        if (option.game == Game::Keno)
             connect(button, &platform::Option3D::clicked3D, this, &GamesMenu::optChoiceKeno_Click);
-        else if (option.code == core::Game::Custom)
+        else if (option.game == Game::Custom)
             connect(button, &platform::Option3D::clicked3D, this, &GamesMenu::optChoiceCustom_Click);
     }
     auto* bar = new platform::Panel3D(frame);
@@ -293,12 +298,12 @@ void GamesMenu::openSection(Section section)
     for (const Choice& choice : m_choices) {
         if (!choice.option->value())
             continue;
-        const int code = choice.code;
-        if (section == Section::Tracker && !hasTracker(*gameByCode(code)))
+        const int code = choice.game->code;
+        if (section == Section::Tracker && !hasTracker(*choice.game))
             continue;
         // The Custom set-up stands alone, so the menu goes first there; nothing of this window is touched once
         // the set-up has run. Everywhere else the section window opens first and reads the game while it opens.
-        const bool setUpFirst = section == Section::Generator && code == core::Game::Custom;
+        const bool setUpFirst = section == Section::Generator && code == Game::Custom;
         if (setUpFirst)
             closeWindow();
         appState().GameChoice = static_cast<std::int16_t>(code);

@@ -8,6 +8,10 @@
 
 class QTabBar;
 
+namespace core {
+struct GameRow;
+}
+
 namespace platform {
 class Frame3D;
 class Option3D;
@@ -72,7 +76,7 @@ private:
 
     struct Choice {
         platform::Option3D* option;
-        int code;
+        const core::GameRow* game;
     };
 
     TabControl* m_tab;
