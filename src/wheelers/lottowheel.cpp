@@ -176,7 +176,7 @@ WheelSelection drawLottoWheelSelection(const LottoWheelInput& input)
     WheelSelection selection = drawLottoSelection(constants, input.positions, pickerOf(input));
     if (input.family == Family::PowerBall) {
         const std::optional<int> ball = ballConstant(input);
-        selection.extra = ball ? *ball : DrawPowerBallWheelNumber(static_cast<std::int16_t>(kPowerBallTop));
+        selection.extra = ball ? *ball : DrawPowerBallWheelNumber(static_cast<std::int16_t>(input.top));
     }
     return selection;
 }

@@ -13,7 +13,6 @@
 // boxes in box order. PowerBall adds a ball to each selection, drawn on its own.
 namespace wheelers {
 
-inline constexpr int kPowerBallTop = 45;
 inline constexpr int kBallBoxes = 3;
 inline constexpr int kMostBallConstants = 1;
 
@@ -22,7 +21,7 @@ inline constexpr int kMostBallConstants = 1;
 struct LottoWheelInput {
     core::Family family = core::Family::Pick6; // Pick5, Pick6 or PowerBall
     std::string label; // "5/39", "6/49", "PowerBall"
-    int top = 0; // the highest number of the matrix; 45 for PowerBall
+    int top = 0; // the highest number of the matrix, or of PowerBall's five and its ball alike
     int positions = 0; // numbers per selection, the ball not counted
     std::vector<std::string> boxes; // 15, 18, 15
     std::vector<bool> constants; // one flag per box
