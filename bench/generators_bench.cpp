@@ -18,7 +18,7 @@ BENCHMARK(BM_Pick4MultipleText);
 
 void BM_Pick654MultipleText(benchmark::State& state)
 {
-    const GameRow& pick654 = *gameByCode(16);
+    const GameRow& pick654 = *gameByCode(core::Game::Pick654);
     for (auto _ : state)
         benchmark::DoNotOptimize(generators::selectionsText(pick654, 40));
 }

@@ -414,13 +414,13 @@ void lottoCase(benchmark::State& state, int code, unsigned seed)
     reportAgainstFloor(state, matrix, list, lottoFloor(matrix, list, static_cast<int>(state.range(0))));
 }
 
-void BM_Pick539Report(benchmark::State& state) { lottoCase(state, 24, 539); }
+void BM_Pick539Report(benchmark::State& state) { lottoCase(state, core::Game::Pick539, 539); }
 BENCHMARK(BM_Pick539Report)->DenseRange(0, 2);
 
-void BM_Pick649Report(benchmark::State& state) { lottoCase(state, 13, 649); }
+void BM_Pick649Report(benchmark::State& state) { lottoCase(state, core::Game::Pick649, 649); }
 BENCHMARK(BM_Pick649Report)->DenseRange(0, 2);
 
-void BM_Pick654Report(benchmark::State& state) { lottoCase(state, 16, 654); }
+void BM_Pick654Report(benchmark::State& state) { lottoCase(state, core::Game::Pick654, 654); }
 BENCHMARK(BM_Pick654Report)->DenseRange(0, 2);
 
 void BM_PowerBallReport(benchmark::State& state)

@@ -28,7 +28,7 @@ void BM_TrackerLoadListSave649(benchmark::State& state)
         state.SkipWithError("cannot write the tracker file");
         return;
     }
-    const GameRow& game = *gameByCode(13);
+    const GameRow& game = *gameByCode(core::Game::Pick649);
     const QDateTime today(QDate(1996, 6, 14), QTime(13, 5, 9));
     for (auto _ : state) {
         EntryList list;
@@ -44,7 +44,7 @@ void BM_TrackerListText649(benchmark::State& state)
     EntryList full;
     for (std::size_t k = 0; k < kMaxEntries; ++k)
         full[k] = "010912192430";
-    const GameRow& game = *gameByCode(13);
+    const GameRow& game = *gameByCode(core::Game::Pick649);
     const QDateTime today(QDate(1996, 6, 14), QTime(13, 5, 9));
     for (auto _ : state)
         benchmark::DoNotOptimize(tracker::winnersListText(game, full, today));

@@ -43,18 +43,18 @@ protected:
 TEST_F(NumberConstants, ChecksInTheirOrderAndStoresOnlyWhatPasses)
 {
     const Check checks[] = {
-        // Pick 6 6/49 (13) and Pick 5 (5/26 is 17, 5/30 is 32): repeats before the range.
-        { 13, { "0512" }, Kind::Stored, "", 0 },
-        { 13, { "0560" }, Kind::Rejected, range(49), 0 },
-        { 13, { "0505" }, Kind::Rejected, kRepeat, 0 },
-        { 13, { "056005" }, Kind::Rejected, kRepeat, 0 },
-        { 13, { "055" }, Kind::Rejected, kRepeat, 0 }, // "05" then "5_": the same number twice
-        { 13, { "00" }, Kind::Rejected, range(49), 0 },
-        { 13, { "" }, Kind::NothingEntered, generators::kNothingEntered, 0 },
-        { 17, { "512" }, Kind::Rejected, range(26), 0 }, // "5_-12" reads as 51 and 2
-        { 17, { "0512" }, Kind::Stored, "", 0 },
-        { 32, { "3031" }, Kind::Rejected, range(30), 0 },
-        { 1, { "010203040506" }, Kind::Stored, "", 0 },
+        // Pick 6 6/49 and Pick 5 5/26 and 5/30: repeats before the range.
+        { core::Game::Pick649, { "0512" }, Kind::Stored, "", 0 },
+        { core::Game::Pick649, { "0560" }, Kind::Rejected, range(49), 0 },
+        { core::Game::Pick649, { "0505" }, Kind::Rejected, kRepeat, 0 },
+        { core::Game::Pick649, { "056005" }, Kind::Rejected, kRepeat, 0 },
+        { core::Game::Pick649, { "055" }, Kind::Rejected, kRepeat, 0 }, // "05" then "5_": the same number twice
+        { core::Game::Pick649, { "00" }, Kind::Rejected, range(49), 0 },
+        { core::Game::Pick649, { "" }, Kind::NothingEntered, generators::kNothingEntered, 0 },
+        { core::Game::Pick526, { "512" }, Kind::Rejected, range(26), 0 }, // "5_-12" reads as 51 and 2
+        { core::Game::Pick526, { "0512" }, Kind::Stored, "", 0 },
+        { core::Game::Pick530, { "3031" }, Kind::Rejected, range(30), 0 },
+        { core::Game::Pick625, { "010203040506" }, Kind::Stored, "", 0 },
         // Keno: the range before repeats.
         { core::Game::Keno, { "01020304050607080980" }, Kind::Stored, "", 0 },
         { core::Game::Keno, { "0581" }, Kind::Rejected, range(80), 0 },

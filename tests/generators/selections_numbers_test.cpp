@@ -43,9 +43,10 @@ struct Matrix {
 TEST_F(NumberSelections, HoldTheConstantsWithoutRepeatsSortedAndInRange)
 {
     const Matrix matrices[] = {
-        { core::Game::Pick530, 5, 30, "", {} }, { 13, 6, 49, "0512", { 5, 12 } }, // 6/49
-        { 1, 6, 25, "010203040506", { 1, 2, 3, 4, 5, 6 } }, // 6/25, every position a constant
-        { 26, 5, 42, "42", { 42 } }, // 5/42
+        { core::Game::Pick530, 5, 30, "", {} },
+        { 13, 6, 49, "0512", { 5, 12 } }, // 6/49
+        { core::Game::Pick625, 6, 25, "010203040506", { 1, 2, 3, 4, 5, 6 } }, // every position a constant
+        { core::Game::Pick542, 5, 42, "42", { 42 } },
     };
     for (const Matrix& m : matrices) {
         SCOPED_TRACE(m.code);
@@ -147,7 +148,7 @@ TEST_F(NumberSelections, LuckyNumberModeStillGivesFortyDifferentSelections)
 {
     appState().LuckyNumber = 7.0f;
     shell::setLuckyNumberMode(true);
-    for (const int code : { 16, static_cast<int>(core::Game::Keno), static_cast<int>(core::Game::PowerBall) }) {
+    for (const int code : { core::Game::Pick654, core::Game::Keno, core::Game::PowerBall }) {
         SCOPED_TRACE(code);
         const std::vector<std::string> lines = linesOf(selectionsText(*gameByCode(code), 40, 10));
         ASSERT_EQ(lines.size(), 50u);

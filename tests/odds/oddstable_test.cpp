@@ -42,12 +42,12 @@ struct Matrix {
 std::vector<OddsSheet> expectedGames()
 {
     std::vector<OddsSheet> sheets;
-    sheets.push_back({ 27, "Pick 3 Odds", 3495, 1395,
+    sheets.push_back({ core::Game::Pick3, "Pick 3 Odds", 3495, 1395,
         { "", " Match 3 numbers in the same order" + blanks(2) + "1000 to 1",
             " Match 3 numbers in any order" + blanks(7) + "166 to 1",
             " Match 2 out of 3 identical numbers" + blanks(2) + "333 to 1", "", blanks(5) + kWays,
             blanks(2) + kRounded } });
-    sheets.push_back({ 28, "Pick 4 Odds", 3495, 1410,
+    sheets.push_back({ core::Game::Pick4, "Pick 4 Odds", 3495, 1410,
         { "", " Match 4 numbers in the same order" + blanks(1) + "10,000 to 1",
             " Match 4 numbers in any order" + blanks(6) + "416 to 1",
             " Match 3 out of 4 in same order" + blanks(5) + "2500 to 1", "", blanks(6) + kWays,
@@ -68,7 +68,7 @@ std::vector<OddsSheet> expectedGames()
         { "Match 1 out of 5 + PowerBall", 5, "120 to 1" },
         { "Match 0 out of 5 + PowerBall", 5, "84 to 1" },
     };
-    OddsSheet powerBall { 29, "PowerBall Odds", 3765, 2400, { "" } };
+    OddsSheet powerBall { core::Game::PowerBall, "PowerBall Odds", 3765, 2400, { "" } };
     for (const auto& tier : power)
         powerBall.lines.push_back(" " + std::string(tier.tier) + blanks(tier.blanks) + tier.odds);
     powerBall.lines.push_back("");
@@ -76,35 +76,35 @@ std::vector<OddsSheet> expectedGames()
     sheets.push_back(powerBall);
 
     const Matrix pick5[] = {
-        { 17, "5/26 Odds", { "65,780 to 1", "626 to 1", "31 to 1" } },
-        { 32, "5/30 Odds", { "142,506 to 1", "1,140 to 1", "48 to 1" } },
-        { 18, "5/32 Odds", { "201,376 to 1", "1,491 to 1", "57 to 1" } },
-        { 19, "5/34 Odds", { "278,256 to 1", "1,919 to 1", "68 to 1" } },
-        { 20, "5/35 Odds", { "324,632 to 1", "2,164 to 1", "74 to 1" } },
-        { 21, "5/36 Odds", { "376,992 to 1", "2,432 to 1", "81 to 1" } },
-        { 22, "5/37 Odds", { "435,897 to 1", "2,724 to 1", "88 to 1" } },
-        { 23, "5/38 Odds", { "501,942 to 1", "3,042 to 1", "95 to 1" } },
-        { 24, "5/39 Odds", { "575,757 to 1", "3,387 to 1", "102 to 1" } },
-        { 25, "5/40 Odds", { "658,008 to 1", "3,760 to 1", "110 to 1" } },
-        { 26, "5/42 Odds", { "850,668 to 1", "4,598 to 1", "127 to 1" } },
+        { core::Game::Pick526, "5/26 Odds", { "65,780 to 1", "626 to 1", "31 to 1" } },
+        { core::Game::Pick530, "5/30 Odds", { "142,506 to 1", "1,140 to 1", "48 to 1" } },
+        { core::Game::Pick532, "5/32 Odds", { "201,376 to 1", "1,491 to 1", "57 to 1" } },
+        { core::Game::Pick534, "5/34 Odds", { "278,256 to 1", "1,919 to 1", "68 to 1" } },
+        { core::Game::Pick535, "5/35 Odds", { "324,632 to 1", "2,164 to 1", "74 to 1" } },
+        { core::Game::Pick536, "5/36 Odds", { "376,992 to 1", "2,432 to 1", "81 to 1" } },
+        { core::Game::Pick537, "5/37 Odds", { "435,897 to 1", "2,724 to 1", "88 to 1" } },
+        { core::Game::Pick538, "5/38 Odds", { "501,942 to 1", "3,042 to 1", "95 to 1" } },
+        { core::Game::Pick539, "5/39 Odds", { "575,757 to 1", "3,387 to 1", "102 to 1" } },
+        { core::Game::Pick540, "5/40 Odds", { "658,008 to 1", "3,760 to 1", "110 to 1" } },
+        { core::Game::Pick542, "5/42 Odds", { "850,668 to 1", "4,598 to 1", "127 to 1" } },
     };
     const Matrix pick6[] = {
-        { 1, "6/25 Odds", { "177,100 to 1", "1,553 to 1", "69 to 1" } },
-        { 2, "6/30 Odds", { "593,775 to 1", "4,123 to 1", "143 to 1" } },
-        { 3, "6/33 Odds", { "1,107,568 to 1", "6,836 to 1", "210 to 1" } },
-        { 4, "6/36 Odds", { "1,947,792 to 1", "10,821 to 1", "298 to 1" } },
-        { 5, "6/39 Odds", { "3,262,623 to 1", "16,477 to 1", "411 to 1" } },
-        { 6, "6/40 Odds", { "3,838,380 to 1", "18,815 to 1", "456 to 1" } },
-        { 7, "6/42 Odds", { "5,245,786 to 1", "24,286 to 1", "555 to 1" } },
-        { 8, "6/44 Odds", { "7,059,052 to 1", "30,960 to 1", "669 to 1" } },
-        { 9, "6/45 Odds", { "8,145,060 to 1", "34,807 to 1", "732 to 1" } },
-        { 10, "6/46 Odds", { "9,366,819 to 1", "39,028 to 1", "800 to 1" } },
-        { 11, "6/47 Odds", { "10,737,573 to 1", "43,648 to 1", "872 to 1" } },
-        { 12, "6/48 Odds", { "12,271,512 to 1", "48,696 to 1", "950 to 1" } },
-        { 13, "6/49 Odds", { "13,983,816 to 1", "54,200 to 1", "1,032 to 1" } },
-        { 14, "6/50 Odds", { "15,890,700 to 1", "60,192 to 1", "1,120 to 1" } },
-        { 15, "6/51 Odds", { "18,009,460 to 1", "66,701 to 1", "1,212 to 1" } },
-        { 16, "6/54 Odds", { "25,827,165 to 1", "89,677 to 1", "1,526 to 1" } },
+        { core::Game::Pick625, "6/25 Odds", { "177,100 to 1", "1,553 to 1", "69 to 1" } },
+        { core::Game::Pick630, "6/30 Odds", { "593,775 to 1", "4,123 to 1", "143 to 1" } },
+        { core::Game::Pick633, "6/33 Odds", { "1,107,568 to 1", "6,836 to 1", "210 to 1" } },
+        { core::Game::Pick636, "6/36 Odds", { "1,947,792 to 1", "10,821 to 1", "298 to 1" } },
+        { core::Game::Pick639, "6/39 Odds", { "3,262,623 to 1", "16,477 to 1", "411 to 1" } },
+        { core::Game::Pick640, "6/40 Odds", { "3,838,380 to 1", "18,815 to 1", "456 to 1" } },
+        { core::Game::Pick642, "6/42 Odds", { "5,245,786 to 1", "24,286 to 1", "555 to 1" } },
+        { core::Game::Pick644, "6/44 Odds", { "7,059,052 to 1", "30,960 to 1", "669 to 1" } },
+        { core::Game::Pick645, "6/45 Odds", { "8,145,060 to 1", "34,807 to 1", "732 to 1" } },
+        { core::Game::Pick646, "6/46 Odds", { "9,366,819 to 1", "39,028 to 1", "800 to 1" } },
+        { core::Game::Pick647, "6/47 Odds", { "10,737,573 to 1", "43,648 to 1", "872 to 1" } },
+        { core::Game::Pick648, "6/48 Odds", { "12,271,512 to 1", "48,696 to 1", "950 to 1" } },
+        { core::Game::Pick649, "6/49 Odds", { "13,983,816 to 1", "54,200 to 1", "1,032 to 1" } },
+        { core::Game::Pick650, "6/50 Odds", { "15,890,700 to 1", "60,192 to 1", "1,120 to 1" } },
+        { core::Game::Pick651, "6/51 Odds", { "18,009,460 to 1", "66,701 to 1", "1,212 to 1" } },
+        { core::Game::Pick654, "6/54 Odds", { "25,827,165 to 1", "89,677 to 1", "1,526 to 1" } },
     };
     const auto addMatrices = [&sheets](const auto& matrices, const char* const(&tiers)[3]) {
         for (const Matrix& m : matrices) {
@@ -131,8 +131,8 @@ TEST(OddsTable, EveryGameAndMatrixReadsAsWrittenBlanksAndAll)
         expectSheet(oddsOfGame(sheet.key), sheet);
 
     // The two lines players quote.
-    EXPECT_EQ(oddsOfGame(13)->lines[1], "    Match 6 out of 6       13,983,816 to 1");
-    EXPECT_EQ(oddsOfGame(13)->lines.back(), "  (Odds are rounded off and based on 1 game)");
+    EXPECT_EQ(oddsOfGame(core::Game::Pick649)->lines[1], "    Match 6 out of 6       13,983,816 to 1");
+    EXPECT_EQ(oddsOfGame(core::Game::Pick649)->lines.back(), "  (Odds are rounded off and based on 1 game)");
 }
 
 TEST(OddsTable, KenoHasASheetPerSpotCountFromAllMatchedToNone)

@@ -27,6 +27,8 @@ using core::appState;
 using core::EntryList;
 using core::Family;
 using core::gameByCode;
+using core::GameRow;
+using core::gameTable;
 using shell::MDIVaravoreziv;
 
 namespace {
@@ -107,19 +109,18 @@ protected:
 
 TEST_F(Program, EverySectionWindowOfEveryGameIsOneTheProgramMakes)
 {
-    for (int code = 1; code <= 32; ++code) {
-        ASSERT_NE(gameByCode(code), nullptr) << code;
+    for (const GameRow& game : gameTable()) {
         for (const Section section : { Section::Generator, Section::Tracker }) {
-            const char* name = shell::sectionWindow(section, code);
-            SCOPED_TRACE(::testing::Message()
-                << "game " << code << ", section " << static_cast<int>(section) << ", " << (name ? name : "no window"));
-            const Family family = gameByCode(code)->family;
+            const char* name = shell::sectionWindow(section, game.code);
+            SCOPED_TRACE(::testing::Message() << "game " << game.name << ", section " << static_cast<int>(section)
+                                              << ", " << (name ? name : "no window"));
+            const Family family = game.family;
             // Only these have no window of their own: Custom's generator starts from its set-up dialog.
             const bool none = family == Family::Custom || (section == Section::Tracker && family == Family::Keno);
             EXPECT_EQ(name == nullptr, none);
             if (!name)
                 continue;
-            appState().GameChoice = static_cast<std::int16_t>(code);
+            appState().GameChoice = static_cast<std::int16_t>(game.code);
             platform::ChildWindow* window = shell::loadWindow(QString::fromLatin1(name));
             ASSERT_NE(window, nullptr) << "no factory makes it";
             EXPECT_EQ(window->objectName(), QString::fromLatin1(name));

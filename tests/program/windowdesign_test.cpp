@@ -23,7 +23,6 @@
 #include <QTest>
 
 #include <memory>
-#include <string_view>
 
 using core::Family;
 
@@ -128,7 +127,7 @@ protected:
 
 TEST_F(WindowDesign, ChildWindowsAreFramedAsDesigned)
 {
-    core::appState().GameChoice = 27; // Pick 3
+    core::appState().GameChoice = core::Game::Pick3;
     const struct {
         const char* window;
         Frame frame;
@@ -158,7 +157,7 @@ TEST_F(WindowDesign, ChildWindowsAreFramedAsDesigned)
 
 TEST_F(WindowDesign, WindowsOfTheirOwnAreFramedAsDesigned)
 {
-    const core::GameRow* pick3 = core::gameByCode(27);
+    const core::GameRow* pick3 = core::gameByCode(core::Game::Pick3);
     ASSERT_NE(pick3, nullptr);
     const struct {
         const char* name;
@@ -183,7 +182,7 @@ TEST_F(WindowDesign, WindowsOfTheirOwnAreFramedAsDesigned)
 // its tab order (or the box the window asks for first).
 TEST_F(WindowDesign, EveryWindowOpensWithTheFocusOnItsFirstControl)
 {
-    core::appState().GameChoice = 27; // Pick 3
+    core::appState().GameChoice = core::Game::Pick3;
     const struct {
         const char* window;
         const char* focused;
@@ -203,7 +202,7 @@ TEST_F(WindowDesign, EveryWindowOpensWithTheFocusOnItsFirstControl)
         EXPECT_EQ(window->focusWidget()->objectName(), QString::fromLatin1(c.focused));
     }
 
-    const core::GameRow* pick3 = core::gameByCode(27);
+    const core::GameRow* pick3 = core::gameByCode(core::Game::Pick3);
     ASSERT_NE(pick3, nullptr);
     const struct {
         std::unique_ptr<QWidget> window;
@@ -245,7 +244,7 @@ QString tabCycle(QWidget* window)
 // boxes, options, keypads, lists and reports).
 TEST_F(WindowDesign, TabGoesRoundEachWindowInTheDesignedOrder)
 {
-    core::appState().GameChoice = 27; // Pick 3
+    core::appState().GameChoice = core::Game::Pick3;
     const struct {
         const char* window;
         const char* order;
@@ -278,12 +277,6 @@ QString boxes(const char* name, int first, int last)
 // Tab goes through the boxes in index order, then the buttons, leaving the constants boxes and bars out.
 TEST_F(WindowDesign, WheelersAreFramedAndTabbedAsDesigned)
 {
-    int pick649 = 0;
-    for (const core::GameRow& game : core::gameTable()) {
-        if (std::string_view(game.label) == "6/49")
-            pick649 = game.code;
-    }
-    ASSERT_NE(pick649, 0);
     const struct {
         int game;
         const char* window;
@@ -293,7 +286,7 @@ TEST_F(WindowDesign, WheelersAreFramedAndTabbedAsDesigned)
             boxes("msk3Wheel", 0, 5) + QStringLiteral(" cmdPick3WheelCompute cmdPick3WheelStats cmdPick3WheelClear") },
         { core::Game::Pick4, "frmPick4Wheel",
             boxes("msk4Wheel", 0, 5) + QStringLiteral(" cmdPick4WheelCompute cmdPick4WheelStats cmdPick4WheelClear") },
-        { pick649, "frmPick6Wheel",
+        { core::Game::Pick649, "frmPick6Wheel",
             boxes("msk6Wheel", 0, 17) + QStringLiteral(" cmdPick6WheelCompute cmdPick6WheelStats cmdPick6WheelClear") },
         { core::Game::PowerBall, "frmPowerWheel",
             boxes("mskPowerWheel", 0, 14) + QLatin1Char(' ') + boxes("mskBallWheel", 0, 2)

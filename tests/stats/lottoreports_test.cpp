@@ -74,33 +74,33 @@ TEST(LottoReport, EveryMatrixWithOneEntry)
         int secondOnTop; // place R + 1, beside place 1 in the sorted orders
         std::vector<int> lastSorted; // the numbers at places R (and N) in the sorted orders
     } const matrices[] = {
-        { 1, "6/25", 13, { 13 }, 18, { 19 } },
-        { 2, "6/30", 15, { 15, 30 }, 21, { 22, 7 } },
-        { 3, "6/33", 17, { 17 }, 22, { 23 } },
-        { 4, "6/36", 18, { 18, 36 }, 24, { 25, 7 } },
-        { 5, "6/39", 20, { 20 }, 25, { 26 } },
-        { 6, "6/40", 20, { 20, 40 }, 26, { 27, 7 } },
-        { 7, "6/42", 21, { 21, 42 }, 27, { 28, 7 } },
-        { 8, "6/44", 22, { 22, 44 }, 28, { 29, 7 } },
-        { 9, "6/45", 23, { 23 }, 28, { 29 } },
-        { 10, "6/46", 23, { 23, 46 }, 29, { 30, 7 } },
-        { 11, "6/47", 24, { 24 }, 29, { 30 } },
-        { 12, "6/48", 24, { 24, 48 }, 30, { 31, 7 } },
-        { 13, "6/49", 25, { 25 }, 30, { 31 } },
-        { 14, "6/50", 25, { 25, 50 }, 31, { 32, 7 } },
-        { 15, "6/51", 26, { 26 }, 31, { 32 } },
-        { 16, "6/54", 27, { 27, 54 }, 33, { 34, 7 } },
-        { 17, "5/26", 13, { 13, 26 }, 18, { 19, 6 } },
-        { 32, "5/30", 15, { 15, 30 }, 20, { 21, 6 } },
-        { 18, "5/32", 16, { 16, 32 }, 21, { 22, 6 } },
-        { 19, "5/34", 17, { 17, 34 }, 22, { 23, 6 } },
-        { 20, "5/35", 18, { 18 }, 22, { 23 } },
-        { 21, "5/36", 18, { 18, 36 }, 23, { 24, 6 } },
-        { 22, "5/37", 19, { 19 }, 23, { 24 } },
-        { 23, "5/38", 19, { 19, 38 }, 24, { 25, 6 } },
-        { 24, "5/39", 20, { 20 }, 24, { 25 } },
-        { 25, "5/40", 20, { 20, 40 }, 25, { 26, 6 } },
-        { 26, "5/42", 21, { 21, 42 }, 26, { 27, 6 } },
+        { core::Game::Pick625, "6/25", 13, { 13 }, 18, { 19 } },
+        { core::Game::Pick630, "6/30", 15, { 15, 30 }, 21, { 22, 7 } },
+        { core::Game::Pick633, "6/33", 17, { 17 }, 22, { 23 } },
+        { core::Game::Pick636, "6/36", 18, { 18, 36 }, 24, { 25, 7 } },
+        { core::Game::Pick639, "6/39", 20, { 20 }, 25, { 26 } },
+        { core::Game::Pick640, "6/40", 20, { 20, 40 }, 26, { 27, 7 } },
+        { core::Game::Pick642, "6/42", 21, { 21, 42 }, 27, { 28, 7 } },
+        { core::Game::Pick644, "6/44", 22, { 22, 44 }, 28, { 29, 7 } },
+        { core::Game::Pick645, "6/45", 23, { 23 }, 28, { 29 } },
+        { core::Game::Pick646, "6/46", 23, { 23, 46 }, 29, { 30, 7 } },
+        { core::Game::Pick647, "6/47", 24, { 24 }, 29, { 30 } },
+        { core::Game::Pick648, "6/48", 24, { 24, 48 }, 30, { 31, 7 } },
+        { core::Game::Pick649, "6/49", 25, { 25 }, 30, { 31 } },
+        { core::Game::Pick650, "6/50", 25, { 25, 50 }, 31, { 32, 7 } },
+        { core::Game::Pick651, "6/51", 26, { 26 }, 31, { 32 } },
+        { core::Game::Pick654, "6/54", 27, { 27, 54 }, 33, { 34, 7 } },
+        { core::Game::Pick526, "5/26", 13, { 13, 26 }, 18, { 19, 6 } },
+        { core::Game::Pick530, "5/30", 15, { 15, 30 }, 20, { 21, 6 } },
+        { core::Game::Pick532, "5/32", 16, { 16, 32 }, 21, { 22, 6 } },
+        { core::Game::Pick534, "5/34", 17, { 17, 34 }, 22, { 23, 6 } },
+        { core::Game::Pick535, "5/35", 18, { 18 }, 22, { 23 } },
+        { core::Game::Pick536, "5/36", 18, { 18, 36 }, 23, { 24, 6 } },
+        { core::Game::Pick537, "5/37", 19, { 19 }, 23, { 24 } },
+        { core::Game::Pick538, "5/38", 19, { 19, 38 }, 24, { 25, 6 } },
+        { core::Game::Pick539, "5/39", 20, { 20 }, 24, { 25 } },
+        { core::Game::Pick540, "5/40", 20, { 20, 40 }, 25, { 26, 6 } },
+        { core::Game::Pick542, "5/42", 21, { 21, 42 }, 26, { 27, 6 } },
     };
     ASSERT_EQ(std::size(matrices), 27u);
 
@@ -170,7 +170,7 @@ TEST(LottoReport, Pick649EveryOrderLineByLine)
         ranked({ 41, 33, 22, 3, 15, 9, 49, 1, 48, 27 }),
     };
 
-    const GameRow& pick649 = *gameByCode(13);
+    const GameRow& pick649 = *gameByCode(core::Game::Pick649);
     for (int option : { kNumber, kOccurrences, kScore }) {
         const std::vector<int>& order = orders[option];
         ASSERT_EQ(order.size(), 49u);
@@ -201,7 +201,7 @@ TEST(LottoReport, FieldsThatAreNoNumberOfTheMatrix)
     const Group one { "01's", "01", "050.0%", "002.0" };
     const Group fortyNine { "49's", "01", "050.0%", "003.0" };
 
-    const std::string text = report(*gameByCode(13), list, kNumber);
+    const std::string text = report(*gameByCode(core::Game::Pick649), list, kNumber);
     const auto l = lines(text);
     ASSERT_EQ(l.size(), 32u);
     EXPECT_EQ(l[3], " Number of entries: 2  (Sorted by Number)");
@@ -210,7 +210,7 @@ TEST(LottoReport, FieldsThatAreNoNumberOfTheMatrix)
     EXPECT_EQ(l[31], row(unseen(25)));
     EXPECT_EQ(text.find("50's"), std::string::npos);
 
-    const auto l650 = lines(report(*gameByCode(14), list, kNumber));
+    const auto l650 = lines(report(*gameByCode(core::Game::Pick650), list, kNumber));
     EXPECT_EQ(l650[31], row(unseen(25), Group { "50's", "01", "050.0%", "002.0" }));
 }
 
@@ -221,7 +221,7 @@ TEST(LottoReport, WideScores)
 {
     EntryList list = repeated("010203040506", 44);
     list[44] = "070809101112";
-    const GameRow& pick649 = *gameByCode(13);
+    const GameRow& pick649 = *gameByCode(core::Game::Pick649);
 
     EXPECT_EQ(lines(report(pick649, list, kNumber))[7], row({ "01's", "44", "097.8%", "1012.5" }, unseen(26)));
     for (int option : { kOccurrences, kScore }) {
@@ -235,8 +235,8 @@ TEST(LottoReport, WideScores)
 TEST(LottoReport, OptionsOutsideTheListGiveNoText)
 {
     const EntryList list = listOf({ "010203040506" });
-    EXPECT_EQ(LottoReport(*gameByCode(13), list, 3, kNow), "");
-    EXPECT_EQ(LottoReport(*gameByCode(13), list, -1, kNow), "");
+    EXPECT_EQ(LottoReport(*gameByCode(core::Game::Pick649), list, 3, kNow), "");
+    EXPECT_EQ(LottoReport(*gameByCode(core::Game::Pick649), list, -1, kNow), "");
 }
 
 }

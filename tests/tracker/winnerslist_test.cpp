@@ -85,7 +85,8 @@ TEST(WinnersList, EveryFamilyLaysOutItsOwnBlanks)
                 + blanks(16) + "61 to 75",
             blanks(1) + "01-09-12-19-24" + blanks(5) + "30-29-28-27-26" + blanks(15),
             blanks(1) + "01-09-12-19-24" + blanks(20), blanks(21) },
-        { 13, "010912192430", "494847464544", blanks(40) + "These are the past Pick 6/49 Winners as of 06/14/96",
+        { core::Game::Pick649, "010912192430", "494847464544",
+            blanks(40) + "These are the past Pick 6/49 Winners as of 06/14/96",
             blanks(10) + "1 to 15" + blanks(22) + "16 to 30" + blanks(21) + "31 to 45" + blanks(21) + "46 to 60"
                 + blanks(21) + "61 to 75",
             blanks(1) + "01-09-12-19-24-30" + blanks(5) + "49-48-47-46-45-44" + blanks(15),

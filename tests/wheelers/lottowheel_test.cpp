@@ -48,11 +48,11 @@ TEST_F(LottoWheel, HeadersLineByLine)
     const std::string time = platform::timeText(fakes.clock->when);
     std::vector<std::string> boxes = run(15, 1);
     boxes[14] = "39";
-    EXPECT_EQ(wheelers::lottoWheelHeader(input(24, boxes)),
+    EXPECT_EQ(wheelers::lottoWheelHeader(input(core::Game::Pick539, boxes)),
         "Tarvix Plenar!\n5/39 Wheeler\n06/14/96     " + time
             + "\nConstants: Off\n\nNumbers Wheeled:\n01 02 03 04 05 06 07 08 \n09 10 11 12 13 14 39 \n\n"
               "40 Selections\n\n");
-    EXPECT_EQ(wheelers::lottoWheelHeader(input(13, run(18, 2), { 4 })),
+    EXPECT_EQ(wheelers::lottoWheelHeader(input(core::Game::Pick649, run(18, 2), { 4 })),
         "Tarvix Plenar!\n6/49 Wheeler\n06/14/96     " + time
             + "\nConstants: On\n\nNumbers Wheeled:\n02 03 04 05 06 07 08 09 10 \n11 12 13 14 15 16 17 18 19 \n\n"
               "40 Selections\n\n");
@@ -73,15 +73,15 @@ TEST_F(LottoWheel, FortyDifferentAscendingLinesFromThePoolWithTheConstants)
         std::vector<int> constants;
         std::optional<int> ball;
     } cases[] = {
-        { "6/49, 18 numbers, 3 constants", input(13, run(18, 3, 2), { 0, 7, 17 }), { 3, 17, 37 }, {} },
-        { "6/25 with its top number", input(1, run(18, 8), { 17 }), { 25 }, {} },
-        { "6/54, constants out of order", input(16, run(18, 20, 2), { 16, 2 }), { 24, 52 }, {} },
-        { "5/26 with its top number", input(17, run(15, 12), { 0, 14 }), { 12, 26 }, {} },
-        { "5/42, no constants", input(26, run(15, 2, 2)), {}, {} },
-        { "PowerBall, two constants and a ball", input(29, run(15, 1, 3), { 1, 3 }, { "45", "01", "12" }, 2), { 4, 10 },
-            12 },
-        { "PowerBall, the ball only", input(29, run(15, 20), {}, { "03", "45", "08" }, 0), {}, 3 },
-        { "PowerBall, no constants", input(29, run(15, 31), {}, { "03", "44", "07" }), {}, {} },
+        { "6/49, 18 numbers, 3 constants", input(core::Game::Pick649, run(18, 3, 2), { 0, 7, 17 }), { 3, 17, 37 }, {} },
+        { "6/25 with its top number", input(core::Game::Pick625, run(18, 8), { 17 }), { 25 }, {} },
+        { "6/54, constants out of order", input(core::Game::Pick654, run(18, 20, 2), { 16, 2 }), { 24, 52 }, {} },
+        { "5/26 with its top number", input(core::Game::Pick526, run(15, 12), { 0, 14 }), { 12, 26 }, {} },
+        { "5/42, no constants", input(core::Game::Pick542, run(15, 2, 2)), {}, {} },
+        { "PowerBall, two constants and a ball",
+            input(core::Game::PowerBall, run(15, 1, 3), { 1, 3 }, { "45", "01", "12" }, 2), { 4, 10 }, 12 },
+        { "PowerBall, the ball only", input(core::Game::PowerBall, run(15, 20), {}, { "03", "45", "08" }, 0), {}, 3 },
+        { "PowerBall, no constants", input(core::Game::PowerBall, run(15, 31), {}, { "03", "44", "07" }), {}, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +137,7 @@ TEST_F(LottoWheel, FortyDifferentAscendingLinesFromThePoolWithTheConstants)
 // last, may equal one of them.
 TEST_F(LottoWheel, PowerBallSelectionDrawnStepByStep)
 {
-    const LottoWheelInput in = input(29, run(15, 1), { 2 }, { "03", "45", "07" });
+    const LottoWheelInput in = input(core::Game::PowerBall, run(15, 1), { 2 }, { "03", "45", "07" });
     ASSERT_EQ(wheelers::checkLottoWheel(in), std::nullopt) << "a ball may equal one of the fifteen";
     wheelers::storeLottoPool(in);
     testing_support::ScriptedRandom* random = testing_support::installScriptedRandom();
@@ -171,31 +171,35 @@ TEST_F(LottoWheel, ChecksRunPassByPass)
         LottoWheelInput in;
         std::optional<wheelers::CheckFailure> failure;
     } cases[] = {
-        { "an empty box before an earlier one out of range", input(20, with(with(pick5, 3, "40"), 9, "")),
+        { "an empty box before an earlier one out of range",
+            input(core::Game::Pick535, with(with(pick5, 3, "40"), 9, "")),
             wheelers::CheckFailure {
                 "ALL of the number boxes have to be filled before going any further.", "Nice Try", 0, 9 } },
-        { "above the matrix's top", input(20, with(pick5, 6, "36")),
+        { "above the matrix's top", input(core::Game::Pick535, with(pick5, 6, "36")),
             wheelers::CheckFailure { kRange, "Try Again", 0, 6 } },
-        { "00 is below the range, not empty", input(20, with(pick5, 4, "00")),
+        { "00 is below the range, not empty", input(core::Game::Pick535, with(pick5, 4, "00")),
             wheelers::CheckFailure { kRange, "Try Again", 0, 4 } },
-        { "the later of two equal boxes", input(20, with(pick5, 11, "03")),
+        { "the later of two equal boxes", input(core::Game::Pick535, with(pick5, 11, "03")),
             wheelers::CheckFailure {
                 "You can't have duplicate numbers; they must all be different", "Whoops", 0, 11 } },
-        { "5 and 05 pass the duplicates pass", input(20, with(pick5, 14, "5")), std::nullopt },
-        { "but not as two constants that would put 5 twice in every line", input(20, with(pick5, 14, "5"), { 4, 14 }),
+        { "5 and 05 pass the duplicates pass", input(core::Game::Pick535, with(pick5, 14, "5")), std::nullopt },
+        { "but not as two constants that would put 5 twice in every line",
+            input(core::Game::Pick535, with(pick5, 14, "5"), { 4, 14 }),
             wheelers::CheckFailure { "These numbers can't make enough different selections: the same number is in "
                                      "two boxes (once with a leading zero). Please change one of them.",
                 "Whoops", 0, 14 } },
-        { "6/54 takes 54", input(16, with(run(18, 1), 17, "54")), std::nullopt },
-        { "PowerBall: an empty ball before a number above 45", input(29, with(pick5, 0, "46"), {}, { "01", "", "02" }),
+        { "6/54 takes 54", input(core::Game::Pick654, with(run(18, 1), 17, "54")), std::nullopt },
+        { "PowerBall: an empty ball before a number above 45",
+            input(core::Game::PowerBall, with(pick5, 0, "46"), {}, { "01", "", "02" }),
             wheelers::CheckFailure {
                 "ALL of the number boxes have to be filled before going any further.", "Nice Try", 1, 1 } },
         { "PowerBall: a ball above 45 before a number that is 00",
-            input(29, with(pick5, 0, "00"), {}, { "46", "01", "02" }),
+            input(core::Game::PowerBall, with(pick5, 0, "00"), {}, { "46", "01", "02" }),
             wheelers::CheckFailure { kRange, "Try Again", 1, 0 } },
-        { "PowerBall: two equal balls", input(29, pick5, {}, { "01", "02", "02" }),
+        { "PowerBall: two equal balls", input(core::Game::PowerBall, pick5, {}, { "01", "02", "02" }),
             wheelers::CheckFailure { "You can't have duplicate numbers; they must all be different", "Whoops", 1, 2 } },
-        { "PowerBall: balls equal to the numbers", input(29, pick5, {}, { "01", "02", "03" }), std::nullopt },
+        { "PowerBall: balls equal to the numbers", input(core::Game::PowerBall, pick5, {}, { "01", "02", "03" }),
+            std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,10 +213,10 @@ TEST_F(LottoWheel, PoolKeptFromALargerMatrixIsCaughtByTheRangePass)
 {
     std::vector<std::string> boxes = run(15, 21);
     boxes[6] = "42";
-    wheelers::storeLottoPool(input(26, boxes));
+    wheelers::storeLottoPool(input(core::Game::Pick542, boxes));
     EXPECT_EQ(appState().Pick5WheelNumbers[6], 42);
 
-    LottoWheelInput in = input(20, {});
+    LottoWheelInput in = input(core::Game::Pick535, {});
     EXPECT_EQ(in.top, 35);
     in.boxes = wheelers::restoreLottoBoxes(Family::Pick5);
     in.constants.assign(15, false);
@@ -222,12 +226,12 @@ TEST_F(LottoWheel, PoolKeptFromALargerMatrixIsCaughtByTheRangePass)
     // Empty boxes are kept as 0 and come back empty; Pick 6 and PowerBall keep pools of their own.
     std::vector<std::string> pick6 = run(18, 7);
     pick6[1].clear();
-    wheelers::storeLottoPool(input(13, pick6));
+    wheelers::storeLottoPool(input(core::Game::Pick649, pick6));
     EXPECT_EQ(appState().Pick6WheelNumbers[0], 7);
     EXPECT_EQ(appState().Pick6WheelNumbers[1], 0);
     EXPECT_EQ(wheelers::restoreLottoBoxes(Family::Pick6), pick6);
     EXPECT_EQ(wheelers::restoreLottoBoxes(Family::Pick5), boxes);
-    wheelers::storeLottoPool(input(29, run(15, 1), {}, { "9", "", "45" }));
+    wheelers::storeLottoPool(input(core::Game::PowerBall, run(15, 1), {}, { "9", "", "45" }));
     EXPECT_EQ(wheelers::restoreBallBoxes(), (std::vector<std::string> { "09", "", "45" }));
 }
 

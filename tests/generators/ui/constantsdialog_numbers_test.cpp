@@ -22,20 +22,20 @@ class NumberConstantsDialog : public testing_support::WidgetTest { };
 
 TEST_F(NumberConstantsDialog, OffCancelClearsTheCurrentMatrixOnly)
 {
-    appState().GameChoice = 13;
-    matrixConstants(*gameByCode(13)) = "0512";
-    matrixConstants(*gameByCode(16)) = "54";
+    appState().GameChoice = core::Game::Pick649;
+    matrixConstants(*gameByCode(core::Game::Pick649)) = "0512";
+    matrixConstants(*gameByCode(core::Game::Pick654)) = "54";
     appState().PowerConstants = "01";
     appState().PowerBallConstant = "02";
 
-    generators::ConstantsDialog dialog(*gameByCode(13));
+    generators::ConstantsDialog dialog(*gameByCode(core::Game::Pick649));
     dialog.show();
     EXPECT_EQ(dialog.objectName(), QStringLiteral("frmPick6Constant"));
     auto* box = dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPick6Constant"));
     EXPECT_EQ(box->displayText(), QStringLiteral("05-12-__-__-__-__"));
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPick6ConstantCancel")), Qt::LeftButton);
-    EXPECT_EQ(matrixConstants(*gameByCode(13)), "");
-    EXPECT_EQ(matrixConstants(*gameByCode(16)), "54");
+    EXPECT_EQ(matrixConstants(*gameByCode(core::Game::Pick649)), "");
+    EXPECT_EQ(matrixConstants(*gameByCode(core::Game::Pick654)), "54");
 
     generators::ConstantsDialog power(*gameByCode(core::Game::PowerBall));
     power.show();
@@ -63,8 +63,8 @@ TEST_F(NumberConstantsDialog, EnterInTheBallBoxChecksLikeOkWithoutABeep)
 
 TEST_F(NumberConstantsDialog, AnUnfilledPlaceShiftsTheDigitsThatFollow)
 {
-    appState().GameChoice = 17;
-    generators::ConstantsDialog dialog(*gameByCode(17));
+    appState().GameChoice = core::Game::Pick526;
+    generators::ConstantsDialog dialog(*gameByCode(core::Game::Pick526));
     dialog.show();
     dialog.activateWindow();
     auto* box = dialog.findChild<platform::MaskedEdit*>(QStringLiteral("mskPick5Constant"));

@@ -27,7 +27,7 @@ TEST_F(NumberGenerators, OneWindowServesEveryMatrixByGameChoice)
         QStringLiteral("5/30 Constants are still on"));
     window->closeWindow();
 
-    appState().GameChoice = 17; // 5/26 keeps its own constants: none
+    appState().GameChoice = core::Game::Pick526; // keeps its own constants: none
     window = open(QStringLiteral("frmPick5"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("5/26 Number Generator"));
     EXPECT_FALSE(shown(QStringLiteral("frmPick5"), QStringLiteral("pnlPick5ConstantsOn")));
@@ -38,8 +38,8 @@ TEST_F(NumberGenerators, OneWindowServesEveryMatrixByGameChoice)
 TEST_F(NumberGenerators, Pick6CellsShowPlainNumbersAndTheTextTwoDigits)
 {
     auto* random = testing_support::installScriptedRandom();
-    appState().GameChoice = 13;
-    matrixConstants(*gameByCode(13)) = "0512";
+    appState().GameChoice = core::Game::Pick649;
+    matrixConstants(*gameByCode(core::Game::Pick649)) = "0512";
     open(QStringLiteral("frmPick6"));
     // 49r: 7, 49, 30, 20.
     random->script({ 0.1429f, 0.9999f, 0.6123f, 0.4082f });
@@ -150,7 +150,7 @@ TEST_F(NumberGenerators, KenoMultipleTextFollowsTheSpots)
 
 TEST_F(NumberGenerators, ConstantsDialogTurnsThePanelOn)
 {
-    appState().GameChoice = 13;
+    appState().GameChoice = core::Game::Pick649;
     open(QStringLiteral("frmPick6"));
     testing_support::expectModal([&] { click(QStringLiteral("frmPick6"), QStringLiteral("cmdPick6Constants")); },
         [](QWidget* dialog) {

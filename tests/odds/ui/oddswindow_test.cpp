@@ -121,8 +121,9 @@ TEST_F(OddsWindows, OpenFiveHundredDownCentredWithEachLineReadable)
     const struct {
         int code;
         const char* window;
-    } cases[] = { { 27, "frmPick3odds" }, { 28, "frmPick4Odds" }, { 29, "frmPowerOdds" }, { 32, "frmPick5Odds" },
-        { 13, "frmPick6Odds" } };
+    } cases[] = { { core::Game::Pick3, "frmPick3odds" }, { core::Game::Pick4, "frmPick4Odds" },
+        { core::Game::PowerBall, "frmPowerOdds" }, { core::Game::Pick530, "frmPick5Odds" },
+        { core::Game::Pick649, "frmPick6Odds" } };
     const double mainWidth = platform::ChildWindow::mainWindowSizeTwips().width();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -144,7 +145,7 @@ TEST_F(OddsWindows, OpenFiveHundredDownCentredWithEachLineReadable)
     }
 
     // What players quote, as the screen shows it.
-    OddsWindow* pick6 = showOdds(13);
+    OddsWindow* pick6 = showOdds(core::Game::Pick649);
     ASSERT_NE(pick6, nullptr);
     EXPECT_EQ(pick6->windowTitle(), QStringLiteral("6/49 Odds"));
     EXPECT_EQ(pick6->lines().value(1), QStringLiteral("    Match 6 out of 6       13,983,816 to 1"));
@@ -238,8 +239,8 @@ TEST_F(OddsWindows, AnotherWindowTakingTheFocusClosesItAfterTheClickHasActed)
 
 TEST_F(OddsWindows, AClickOnTheMainWindowOrTheGamesWindowClosesIt)
 {
-    appState().GameChoice = 13;
-    OddsWindow* window = showOdds(13);
+    appState().GameChoice = core::Game::Pick649;
+    OddsWindow* window = showOdds(core::Game::Pick649);
     ASSERT_NE(window, nullptr);
     QWidget* background = main->mdiArea()->viewport();
     QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(background->width() - 5, background->height() - 5));
@@ -248,7 +249,7 @@ TEST_F(OddsWindows, AClickOnTheMainWindowOrTheGamesWindowClosesIt)
 
     platform::ChildWindow* games = shell::showWindow(QStringLiteral("frmOpeningChoices"));
     ASSERT_NE(games, nullptr);
-    ASSERT_NE(showOdds(13), nullptr);
+    ASSERT_NE(showOdds(core::Game::Pick649), nullptr);
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), shell::findWindow(QStringLiteral("frmPick6Odds"))->subWindow());
     QTest::mouseClick(games, Qt::LeftButton, {}, QPoint(5, 5));
     settle();
@@ -258,7 +259,7 @@ TEST_F(OddsWindows, AClickOnTheMainWindowOrTheGamesWindowClosesIt)
 
 TEST_F(OddsWindows, TheMenuBarWorkedByKeyboardLeavesItOpen)
 {
-    ASSERT_NE(showOdds(13), nullptr);
+    ASSERT_NE(showOdds(core::Game::Pick649), nullptr);
     // Alt walks the menus with the focus on the bar, which hands it back when it is done.
     main->menuBar()->setFocus(Qt::ShortcutFocusReason);
     settle();

@@ -16,6 +16,7 @@
 #include <cmath>
 
 using core::appState;
+using core::Family;
 using core::GameRow;
 using core::gameTable;
 
@@ -76,7 +77,7 @@ TEST_F(GamesMenu, FiveThirtyStoresThirtyTwoAndOpensThePickFiveGenerator)
     openMenu();
     choose(1, "optChoice530");
     press("cmdOptChoiceRandom1");
-    EXPECT_EQ(appState().GameChoice, 32);
+    EXPECT_EQ(appState().GameChoice, core::Game::Pick530);
     EXPECT_EQ(log, QStringList { QStringLiteral("open frmPick5") });
     EXPECT_FALSE(isOpen("frmOpeningChoices"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Number Generator)"));
@@ -94,11 +95,11 @@ TEST_F(GamesMenu, SectionButtonsOpenTheGamesWindows)
         const char* window;
         std::array<int, 5> buttons;
     } cases[] = {
-        { 0, "optChoicePick3", "cmdOptChoiceTracker1", 27, "frmPick3Analyzer", { 1, 0, 1, 1, 1 } },
-        { 0, "optChoicePower", "cmdOptChoiceWheeler1", 29, "frmPowerWheel", { 1, 1, 0, 1, 1 } },
-        { 2, "optChoice649", "cmdOptChoiceTracker1", 13, "frmPick6Stats", { 1, 0, 1, 1, 1 } },
-        { 3, "optChoiceKeno", "cmdOptChoiceRandom1", 30, "frmKeno", { 0, 0, 1, 1, 1 } },
-        { 3, "optChoiceCustom", "cmdOptChoiceWheeler1", 31, "frmCustomWheel", { 1, 0, 0, 0, 1 } },
+        { 0, "optChoicePick3", "cmdOptChoiceTracker1", core::Game::Pick3, "frmPick3Analyzer", { 1, 0, 1, 1, 1 } },
+        { 0, "optChoicePower", "cmdOptChoiceWheeler1", core::Game::PowerBall, "frmPowerWheel", { 1, 1, 0, 1, 1 } },
+        { 2, "optChoice649", "cmdOptChoiceTracker1", core::Game::Pick649, "frmPick6Stats", { 1, 0, 1, 1, 1 } },
+        { 3, "optChoiceKeno", "cmdOptChoiceRandom1", core::Game::Keno, "frmKeno", { 0, 0, 1, 1, 1 } },
+        { 3, "optChoiceCustom", "cmdOptChoiceWheeler1", core::Game::Custom, "frmCustomWheel", { 1, 0, 0, 0, 1 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
@@ -136,11 +137,25 @@ TEST_F(GamesMenu, KenoDisablesTheTrackerUntilThePageChanges)
 TEST_F(GamesMenu, AChangeOfPageUnchecksEveryOption)
 {
     openMenu();
-    const int pageOf[]
-        = { 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 3, 3, 1 };
+    const auto pageOf = [](Family family) {
+        switch (family) {
+        case Family::Pick3:
+        case Family::Pick4:
+        case Family::PowerBall:
+            return 0;
+        case Family::Pick5:
+            return 1;
+        case Family::Pick6:
+            return 2;
+        case Family::Keno:
+        case Family::Custom:
+            return 3;
+        }
+        return -1;
+    };
     for (const GameRow& row : gameTable()) {
         SCOPED_TRACE(row.option);
-        const int page = pageOf[row.code - 1];
+        const int page = pageOf(row.family);
         choose(page, row.option);
         ASSERT_TRUE(control<Option3D>(row.option)->value());
         tabs()->setCurrentIndex((page + 1) % 4);
@@ -181,7 +196,7 @@ TEST_F(GamesMenu, CustomGeneratorClosesTheMenuBeforeTheSetUp)
     choose(3, "optChoiceCustom");
     press("cmdOptChoiceRandom1");
     EXPECT_FALSE(menuOpen);
-    EXPECT_EQ(gameDuringSetUp, 31);
+    EXPECT_EQ(gameDuringSetUp, core::Game::Custom);
     EXPECT_EQ(buttonsDuringSetUp, (std::array { 0, 0, 0, 0, 0 }));
     EXPECT_EQ(toolbar(), (std::array { 0, 0, 1, 0, 1 }));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Number Generator)"));

@@ -1,6 +1,7 @@
 #include "shellfixture.h"
 
 #include "core/appstate.h"
+#include "core/gametable.h"
 #include "shell/randommode.h"
 #include "shell/ui/gamesmenu.h"
 
@@ -179,7 +180,7 @@ TEST_F(MainWindow, ColourReachesAnOpenGamesMenuButOpensNoClosedOne)
     EXPECT_EQ(tab->palette().color(QPalette::Window), QColor(0, 0, 128));
 
     shell::findWindow(QStringLiteral("frmOpeningChoices"))->closeWindow();
-    appState().GameChoice = 13;
+    appState().GameChoice = core::Game::Pick649;
     shell::showWindow(QStringLiteral("frmPick6"));
     window.setWindowTitle(QStringLiteral("Tarvix Plenar! (Number Generator)"));
     window.setColourChooser([](const QColor&) { return QColor(0, 128, 0); });
@@ -338,7 +339,7 @@ TEST_F(MainWindow, ExitClosesTheWindowsThenQuitsHelpThenSaysFarewell)
     startMain();
     auto* welcome = shell::findWindowAs<shell::WelcomeWindow>(QStringLiteral("frmWelcome"));
     welcome->tmrWelcome_Timer();
-    appState().GameChoice = 13;
+    appState().GameChoice = core::Game::Pick649;
     shell::showWindow(QStringLiteral("frmPick6"));
     shell::showWindow(QStringLiteral("frmPick6Odds"));
     log.clear();
@@ -371,7 +372,7 @@ TEST_F(MainWindow, AboutClosesTheOddsWindowsFirst)
 {
     startMain();
     main->enableGameMenuItems();
-    appState().GameChoice = 32;
+    appState().GameChoice = core::Game::Pick530;
     shell::showWindow(QStringLiteral("frmPick5Odds"));
     shell::showWindow(QStringLiteral("frmPick5"));
     QString notice;

@@ -1,6 +1,7 @@
 #include "shellfixture.h"
 
 #include "core/appstate.h"
+#include "core/gametable.h"
 #include "shell/ui/sections.h"
 
 #include <QTest>
@@ -22,24 +23,24 @@ TEST_F(Sections, EachSectionOpensItsWindowSetsTheTitleAndTheButtons)
         const char* window;
         std::array<int, 5> buttons; // Generator, Tracker, Wheeler, Odds, Games
     } cases[] = {
-        { Section::Generator, 27, "frmPick3", { 0, 1, 1, 1, 1 } },
-        { Section::Generator, 28, "frmPick4", { 0, 1, 1, 1, 1 } },
-        { Section::Generator, 29, "frmPower", { 0, 1, 1, 1, 1 } },
-        { Section::Generator, 32, "frmPick5", { 0, 1, 1, 1, 1 } },
-        { Section::Generator, 13, "frmPick6", { 0, 1, 1, 1, 1 } },
-        { Section::Generator, 30, "frmKeno", { 0, 0, 1, 1, 1 } },
-        { Section::Tracker, 27, "frmPick3Analyzer", { 1, 0, 1, 1, 1 } },
-        { Section::Tracker, 28, "frmPick4Stats", { 1, 0, 1, 1, 1 } },
-        { Section::Tracker, 29, "frmPowerStats", { 1, 0, 1, 1, 1 } },
-        { Section::Tracker, 26, "frmPick5Stats", { 1, 0, 1, 1, 1 } },
-        { Section::Tracker, 1, "frmPick6Stats", { 1, 0, 1, 1, 1 } },
-        { Section::Wheeler, 27, "frmPick3Wheel", { 1, 1, 0, 1, 1 } },
-        { Section::Wheeler, 28, "frmPick4Wheel", { 1, 1, 0, 1, 1 } },
-        { Section::Wheeler, 29, "frmPowerWheel", { 1, 1, 0, 1, 1 } },
-        { Section::Wheeler, 17, "frmPick5Wheel", { 1, 1, 0, 1, 1 } },
-        { Section::Wheeler, 16, "frmPick6Wheel", { 1, 1, 0, 1, 1 } },
-        { Section::Wheeler, 30, "frmKenoWheel", { 1, 0, 0, 1, 1 } },
-        { Section::Wheeler, 31, "frmCustomWheel", { 1, 0, 0, 0, 1 } },
+        { Section::Generator, core::Game::Pick3, "frmPick3", { 0, 1, 1, 1, 1 } },
+        { Section::Generator, core::Game::Pick4, "frmPick4", { 0, 1, 1, 1, 1 } },
+        { Section::Generator, core::Game::PowerBall, "frmPower", { 0, 1, 1, 1, 1 } },
+        { Section::Generator, core::Game::Pick530, "frmPick5", { 0, 1, 1, 1, 1 } },
+        { Section::Generator, core::Game::Pick649, "frmPick6", { 0, 1, 1, 1, 1 } },
+        { Section::Generator, core::Game::Keno, "frmKeno", { 0, 0, 1, 1, 1 } },
+        { Section::Tracker, core::Game::Pick3, "frmPick3Analyzer", { 1, 0, 1, 1, 1 } },
+        { Section::Tracker, core::Game::Pick4, "frmPick4Stats", { 1, 0, 1, 1, 1 } },
+        { Section::Tracker, core::Game::PowerBall, "frmPowerStats", { 1, 0, 1, 1, 1 } },
+        { Section::Tracker, core::Game::Pick542, "frmPick5Stats", { 1, 0, 1, 1, 1 } },
+        { Section::Tracker, core::Game::Pick625, "frmPick6Stats", { 1, 0, 1, 1, 1 } },
+        { Section::Wheeler, core::Game::Pick3, "frmPick3Wheel", { 1, 1, 0, 1, 1 } },
+        { Section::Wheeler, core::Game::Pick4, "frmPick4Wheel", { 1, 1, 0, 1, 1 } },
+        { Section::Wheeler, core::Game::PowerBall, "frmPowerWheel", { 1, 1, 0, 1, 1 } },
+        { Section::Wheeler, core::Game::Pick526, "frmPick5Wheel", { 1, 1, 0, 1, 1 } },
+        { Section::Wheeler, core::Game::Pick654, "frmPick6Wheel", { 1, 1, 0, 1, 1 } },
+        { Section::Wheeler, core::Game::Keno, "frmKenoWheel", { 1, 0, 0, 1, 1 } },
+        { Section::Wheeler, core::Game::Custom, "frmCustomWheel", { 1, 0, 0, 0, 1 } },
     };
     startMain();
     for (const auto& c : cases) {
@@ -70,7 +71,7 @@ TEST_F(Sections, EachSectionOpensItsWindowSetsTheTitleAndTheButtons)
 TEST_F(Sections, CustomGeneratorRunsTheSetUpAndSetsTheButtonsAfterIt)
 {
     startMain();
-    appState().GameChoice = 31;
+    appState().GameChoice = core::Game::Custom;
     shell::ShowWheelerSection();
     std::array<int, 5> duringSetUp {};
     bool wheelerOpenDuringSetUp = true;
@@ -90,7 +91,7 @@ TEST_F(Sections, CustomGeneratorRunsTheSetUpAndSetsTheButtonsAfterIt)
 TEST_F(Sections, TrackerOfAGameWithoutOneOpensNothingAndKeepsTheButtons)
 {
     startMain();
-    appState().GameChoice = 30;
+    appState().GameChoice = core::Game::Keno;
     shell::ShowGeneratorSection();
     const auto before = toolbar();
     shell::ShowTrackerSection();
@@ -103,7 +104,7 @@ TEST_F(Sections, SectionWindowNobodyMadeYetLeavesTheSectionEmpty)
 {
     startMain();
     absent << QStringLiteral("frmPick6Wheel");
-    appState().GameChoice = 13;
+    appState().GameChoice = core::Game::Pick649;
     shell::ShowGeneratorSection();
     main->toolbarButton(6)->trigger();
     EXPECT_TRUE(platform::ChildWindow::openWindows().empty());
@@ -114,7 +115,7 @@ TEST_F(Sections, SectionWindowNobodyMadeYetLeavesTheSectionEmpty)
 TEST_F(Sections, TrackerButtonSwitchesFromTheGeneratorOfTheSameMatrix)
 {
     startMain();
-    appState().GameChoice = 13;
+    appState().GameChoice = core::Game::Pick649;
     shell::ShowGeneratorSection();
     shell::showWindow(QStringLiteral("frmPick6Odds"));
     log.clear();
@@ -123,7 +124,7 @@ TEST_F(Sections, TrackerButtonSwitchesFromTheGeneratorOfTheSameMatrix)
     EXPECT_EQ(log,
         (QStringList { QStringLiteral("unload frmPick6Odds"), QStringLiteral("unload frmPick6"),
             QStringLiteral("open frmPick6Stats") }));
-    EXPECT_EQ(appState().GameChoice, 13);
+    EXPECT_EQ(appState().GameChoice, core::Game::Pick649);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Statistic-Tracker)"));
     EXPECT_EQ(toolbar(), (std::array { 1, 0, 1, 1, 1 }));
 }
@@ -131,7 +132,7 @@ TEST_F(Sections, TrackerButtonSwitchesFromTheGeneratorOfTheSameMatrix)
 TEST_F(Sections, OddsOpensBesideTheSectionAndChangesNothingElse)
 {
     startMain();
-    appState().GameChoice = 32;
+    appState().GameChoice = core::Game::Pick530;
     shell::ShowWheelerSection();
     const auto buttons = toolbar();
 
@@ -141,7 +142,7 @@ TEST_F(Sections, OddsOpensBesideTheSectionAndChangesNothingElse)
     EXPECT_EQ(toolbar(), buttons);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar! (Wheeler)"));
 
-    appState().GameChoice = 31;
+    appState().GameChoice = core::Game::Custom;
     log.clear();
     shell::ShowOdds();
     EXPECT_TRUE(log.isEmpty());
@@ -150,14 +151,14 @@ TEST_F(Sections, OddsOpensBesideTheSectionAndChangesNothingElse)
 TEST_F(Sections, GamesClosesEverythingAndTurnsEveryButtonOff)
 {
     startMain();
-    appState().GameChoice = 27;
+    appState().GameChoice = core::Game::Pick3;
     shell::ShowTrackerSection();
     main->toolbarButton(9)->trigger();
     EXPECT_FALSE(isOpen("frmPick3Analyzer"));
     EXPECT_TRUE(isOpen("frmOpeningChoices"));
     EXPECT_EQ(toolbar(), (std::array { 0, 0, 0, 0, 0 }));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tarvix Plenar!"));
-    EXPECT_EQ(appState().GameChoice, 27);
+    EXPECT_EQ(appState().GameChoice, core::Game::Pick3);
 }
 
 TEST_F(Sections, CloseAllWindowsClosesNewestFirstAndSparesWhatAClosingOpens)

@@ -83,7 +83,7 @@ private:
 
 TEST_F(Statistics, EmptyListSaysWhoopsAndOpensNothing)
 {
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     click(window, "cmdPick6Compile");
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
     EXPECT_EQ(fakes.messages->shown[0].prompt, kTrackerWhoops);
@@ -166,11 +166,11 @@ TEST_F(Statistics, MatrixWindowsTakeTheirCaptionAndHeight)
         const char* caption;
         int boxHeight;
     } cases[] = {
-        { 13, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/49 Stats", 6400 },
-        { 2, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/30 Stats", 4450 },
-        { 16, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/54 Stats", 6795 },
+        { core::Game::Pick649, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/49 Stats", 6400 },
+        { core::Game::Pick630, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/30 Stats", 4450 },
+        { core::Game::Pick654, "frmPick6PrintStats", "rtxtPick6PS", "Pick 6/54 Stats", 6795 },
         { core::Game::Pick530, "frmPick5PrintStats", "rtxtPick5PS", "Pick 5/30 Stats", 4450 },
-        { 26, "frmPick5PrintStats", "rtxtPick5PS", "Pick 5/42 Stats", 5600 },
+        { core::Game::Pick542, "frmPick5PrintStats", "rtxtPick5PS", "Pick 5/42 Stats", 5600 },
     };
     for (const auto& c : cases) {
         appState().GameChoice = static_cast<std::int16_t>(c.code);
@@ -189,7 +189,8 @@ TEST_F(Statistics, MatrixWindowsTakeTheirCaptionAndHeight)
 // letters than today's faces.
 TEST_F(Statistics, SortCaptionsShowWhole)
 {
-    for (const int code : { core::Game::Pick3, core::Game::Pick4, core::Game::PowerBall, 17, 13 }) {
+    for (const int code :
+        { core::Game::Pick3, core::Game::Pick4, core::Game::PowerBall, core::Game::Pick526, core::Game::Pick649 }) {
         appState().GameChoice = static_cast<std::int16_t>(code);
         const auto* names = tracker::trackerFamily(gameByCode(code)->family);
         auto* stats = shell::loadWindow(QString::fromLatin1(names->statsWindow));
@@ -207,7 +208,7 @@ TEST_F(Statistics, SortCaptionsShowWhole)
 TEST_F(Statistics, WheelerReloadsTheFileAndOffersRemoval)
 {
     writeFile("Pick649.tvx", "010203040506\r\n111213141516\r\n212223242526\r\n");
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     (*appState().Pick649Entries)[3] = "313233343536";
     window->closeWindow();
     fakes.messages->shown.clear();
@@ -218,7 +219,7 @@ TEST_F(Statistics, WheelerReloadsTheFileAndOffersRemoval)
     StatsWindow* stats = statsWindow("frmPick6PrintStats");
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick6Stats")), nullptr) << "the tracker stays closed";
-    EXPECT_EQ(listOf(stats, "rtxtPick6PS"), reportOf(13, *appState().Pick649Entries, 0));
+    EXPECT_EQ(listOf(stats, "rtxtPick6PS"), reportOf(core::Game::Pick649, *appState().Pick649Entries, 0));
 
     auto* oldest = child<PushButton>(stats, "cmdPick6UndoFirst");
     auto* newest = child<PushButton>(stats, "cmdPick6StatEntryUndo");
@@ -235,7 +236,7 @@ TEST_F(Statistics, WheelerReloadsTheFileAndOffersRemoval)
     EXPECT_EQ(*appState().Pick649Entries, entries({ "111213141516" }));
     EXPECT_EQ(listOf(stats, "rtxtOldest"), QStringLiteral("11-12-13-14-15-16"));
     EXPECT_FALSE(oldest->isEnabled() || newest->isEnabled());
-    EXPECT_EQ(listOf(stats, "rtxtPick6PS"), reportOf(13, entries({ "111213141516" }), 0));
+    EXPECT_EQ(listOf(stats, "rtxtPick6PS"), reportOf(core::Game::Pick649, entries({ "111213141516" }), 0));
     EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n111213141516\r\n212223242526\r\n"));
 
     wheeler.pressStatistics();
@@ -409,7 +410,7 @@ TEST_F(FindHighlight, ARedrawnListIsPlainAgain)
 TEST_F(FindHighlight, NothingFoundEmptyBoxAndClosedStats)
 {
     writeFile("Pick649.tvx", "010203040506\r\n");
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     QWidget* panel = openPanel(window, "cmdPick6High");
     EXPECT_EQ(child<QLineEdit>(panel, "rtxtPick6Find")->maxLength(), 20);
 

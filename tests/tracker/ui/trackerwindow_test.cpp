@@ -136,7 +136,7 @@ TEST_F(TrackerWindowTest, NoToTheClosingQuestionKeepsTheFile)
 TEST_F(TrackerWindowTest, ClearAllAsksFirstAndLeavesTheFileUntilSaved)
 {
     writeFile("Pick649.tvx", "010203040506\r\n070809101112\r\n");
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     const QString before = listOf(window, "rtxtPick6Stats");
 
     click(window, "cmdPick6ClearAll");
@@ -308,7 +308,7 @@ TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
 TEST_F(TrackerWindowTest, ClosingAfterAFailedSaveKeepsTheTrackerOpen)
 {
     writeFile("Pick649.tvx", "010203040506\r\n");
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     withEntryDialog(
         window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
     const QString list = listOf(window, "rtxtPick6Stats");
@@ -337,7 +337,7 @@ TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
     ASSERT_EQ(::mkfifo("Pick649.tvx", 0600), 0);
     QElapsedTimer clock;
     clock.start();
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     EXPECT_LT(clock.elapsed(), 10000);
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
     EXPECT_TRUE(fakes.messages->shown[0].prompt.startsWith(
@@ -395,7 +395,7 @@ TEST_F(TrackerWindowTest, AFileLongerThanATrackerFileIsSaidSoAndKept)
 {
     const QByteArray bytes = QByteArray(9 << 20, '7') + "\r\n010203040506\r\n111213141516\r\n212223242526\r\n";
     writeFile("Pick649.tvx", bytes);
-    TrackerWindow* window = open(13);
+    TrackerWindow* window = open(core::Game::Pick649);
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
     EXPECT_EQ(fakes.messages->shown[0].prompt,
         QStringLiteral("The past winners in \"Pick649.tvx\" could not be read (it is longer than a tracker file can "
@@ -503,8 +503,10 @@ TEST_F(TrackerWindowTest, EveryFamilyHasItsOwnControlsInPlace)
             "rtxtPick4Stats", 6375 },
         { core::Game::PowerBall, "frmPowerStats", "PowerBall Tracker", 9555, "cmdPowerCompile", "cmdPick6High",
             "rtxtPowerStats", 8115 },
-        { 26, "frmPick5Stats", "Pick 5/42 Tracker", 7935, "cmdPick5Compile", "cmdPick5High", "rtxtPick5Stats", 6495 },
-        { 16, "frmPick6Stats", "Pick 6/54 Tracker", 9075, "cmdPick6Compile", "cmdPick6High", "rtxtPick6Stats", 7635 },
+        { core::Game::Pick542, "frmPick5Stats", "Pick 5/42 Tracker", 7935, "cmdPick5Compile", "cmdPick5High",
+            "rtxtPick5Stats", 6495 },
+        { core::Game::Pick654, "frmPick6Stats", "Pick 6/54 Tracker", 9075, "cmdPick6Compile", "cmdPick6High",
+            "rtxtPick6Stats", 7635 },
     };
     for (const auto& c : cases) {
         TrackerWindow* window = open(c.code);
@@ -607,8 +609,8 @@ TEST_F(WinnerEntryTest, TallDialogsCarryTheLeadingZeroPanel)
         { core::Game::Pick3, Family::Pick3, "mskPick3Entry", 3, false },
         { core::Game::Pick4, Family::Pick4, "mskPick4Entry", 4, false },
         { core::Game::PowerBall, Family::PowerBall, "mskPowerEntry", 12, true },
-        { 17, Family::Pick5, "mskPick5Entry", 10, true },
-        { 1, Family::Pick6, "mskPick6Entry", 12, true },
+        { core::Game::Pick526, Family::Pick5, "mskPick5Entry", 10, true },
+        { core::Game::Pick625, Family::Pick6, "mskPick6Entry", 12, true },
     };
     for (const auto& c : cases) {
         appState().GameChoice = static_cast<std::int16_t>(c.code);

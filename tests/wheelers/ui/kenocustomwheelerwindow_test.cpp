@@ -68,10 +68,11 @@ struct Names {
     const char* clear;
     const char* results;
 };
-constexpr Names kKeno { 30, "frmKenoWheel", "mskKenoWheel(%1)", "chkKenoWheel(%1)", "hsbKenoQuanityWheel",
+constexpr Names kKeno { core::Game::Keno, "frmKenoWheel", "mskKenoWheel(%1)", "chkKenoWheel(%1)", "hsbKenoQuanityWheel",
     "PnlKenoQuanityWheel", "cmdKenoWheelCompute", "cmdKenoWheelClear", "frmKenoMultiple" };
-constexpr Names kCustom { 31, "frmCustomWheel", "mskCustomWheel(%1)", "chkCustomWheel(%1)", "hsbCustomPickLimitWheel",
-    "pnlCustomPickLimitWheel", "cmdCustomWheelCompute", "cmdCustomWheelClear", "frmCustomMultiple" };
+constexpr Names kCustom { core::Game::Custom, "frmCustomWheel", "mskCustomWheel(%1)", "chkCustomWheel(%1)",
+    "hsbCustomPickLimitWheel", "pnlCustomPickLimitWheel", "cmdCustomWheelCompute", "cmdCustomWheelClear",
+    "frmCustomMultiple" };
 
 // The wheelers in the program's main window, its toolbar included, with every window they reach.
 class KenoCustomWheelers : public testing_support::WidgetTest {

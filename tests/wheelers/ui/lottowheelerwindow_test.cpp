@@ -126,14 +126,14 @@ TEST_F(LottoWheelers, LaidOutAsDesigned)
         double labelLeft, labelWidth, barTop, barWidth;
         const char* constantHint;
     } cases[] = {
-        { 24, "Pick 5/39 Wheeler", 6435, 1935, "msk5Wheel(%1)", "chk5Wheel(%1)", 15, 6000, 360, 600, 2610, 4650, 1380,
-            "Pick5", 1920, 2595, 1140, 5715,
+        { core::Game::Pick539, "Pick 5/39 Wheeler", 6435, 1935, "msk5Wheel(%1)", "chk5Wheel(%1)", 15, 6000, 360, 600,
+            2610, 4650, 1380, "Pick5", 1920, 2595, 1140, 5715,
             "You can have up to 2 constants. If two are checked, one must unchecked before choosing another" },
-        { 13, "Pick 6/49 Wheeler", 4395, 2715, "msk6Wheel(%1)", "chk6Wheel(%1)", 18, 3960, 1140, 120, 1590, 3060, 2160,
-            "Pick6", 960, 2535, 1920, 3675,
+        { core::Game::Pick649, "Pick 6/49 Wheeler", 4395, 2715, "msk6Wheel(%1)", "chk6Wheel(%1)", 18, 3960, 1140, 120,
+            1590, 3060, 2160, "Pick6", 960, 2535, 1920, 3675,
             "You can have up to 3 constants. If three are checked, one must unchecked before choosing another" },
-        { 29, "PowerBall Wheeler", 6435, 3075, "mskPowerWheel(%1)", "chkPowerWheel(%1)", 15, 6000, 360, 630, 2610, 4590,
-            2520, "Power", 1980, 2535, 2280, 5715,
+        { core::Game::PowerBall, "PowerBall Wheeler", 6435, 3075, "mskPowerWheel(%1)", "chkPowerWheel(%1)", 15, 6000,
+            360, 630, 2610, 4590, 2520, "Power", 1980, 2535, 2280, 5715,
             "You can have up to 2 constants in the first part. If two are checked, one must unchecked before "
             "choosing another" },
     };
@@ -252,7 +252,7 @@ TEST_F(LottoWheelers, ConstantsLimitPerGroupAndClear)
     EXPECT_EQ(power->focusWidget(), box(power, "mskPowerWheel(%1)", 0));
     power->closeWindow();
 
-    platform::ChildWindow* pick6 = open(13);
+    platform::ChildWindow* pick6 = open(core::Game::Pick649);
     for (const int k : { 0, 9, 17 })
         QTest::mouseClick(checkBox(pick6, "chk6Wheel(%1)", k), Qt::LeftButton, {}, QPoint(5, 5));
     for (int k = 0; k < 18; ++k)
@@ -264,7 +264,7 @@ TEST_F(LottoWheelers, ConstantsLimitPerGroupAndClear)
 // Enter.
 TEST_F(LottoWheelers, ComputeWritesFortyLinesWhereverItWasAsked)
 {
-    platform::ChildWindow* window = open(13);
+    platform::ChildWindow* window = open(core::Game::Pick649);
     const std::vector<std::string> pool = run(18, 5, 2); // 05, 07, ... 39
     fill(window, "msk6Wheel(%1)", pool);
     for (const int k : { 1, 8, 16 }) // 07, 21, 37
@@ -313,13 +313,13 @@ TEST_F(LottoWheelers, ComputeWritesFortyLinesWhereverItWasAsked)
 // range pass, with the focus in its box and nothing computed.
 TEST_F(LottoWheelers, PoolKeptFromALargerMatrixIsCaughtAtCompute)
 {
-    platform::ChildWindow* window = open(26);
+    platform::ChildWindow* window = open(core::Game::Pick542);
     std::vector<std::string> pool = run(15, 20);
     pool[6] = "42";
     fill(window, "msk5Wheel(%1)", pool);
     window->closeWindow();
 
-    window = open(20);
+    window = open(core::Game::Pick535);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pick 5/35 Wheeler"));
     for (int k = 0; k < 15; ++k)
         EXPECT_EQ(box(window, "msk5Wheel(%1)", k)->digits(), pool[static_cast<std::size_t>(k)]) << k;
@@ -381,7 +381,7 @@ TEST_F(LottoWheelers, StatisticsReloadsTheFileAndOffersRemoval)
 TEST_F(LottoWheelers, StatisticsWithoutEntriesHasTheWheelersWords)
 {
     writeFile("Pick542.tvx", "0102030405\r\n");
-    platform::ChildWindow* window = open(24);
+    platform::ChildWindow* window = open(core::Game::Pick539);
     click(window, "cmdPick5WheelStats");
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
     EXPECT_EQ(fakes.messages->shown[0].prompt, kWheelerWhoops);
@@ -405,7 +405,7 @@ TEST_F(LottoWheelers, StatisticsStopsWhenTheFileGivesNoReport)
         { "folder", [] { QDir().mkdir(QStringLiteral("Pick649.tvx")); }, unreadable },
         { "pipe", [] { ::mkfifo("Pick649.tvx", 0600); }, unreadable },
     };
-    platform::ChildWindow* window = open(13);
+    platform::ChildWindow* window = open(core::Game::Pick649);
     for (const bool reportStanding : { false, true }) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (reportStanding ? ", report standing" : ""));
@@ -422,7 +422,8 @@ TEST_F(LottoWheelers, StatisticsStopsWhenTheFileGivesNoReport)
             click(window, "cmdPick6WheelStats");
 
             ASSERT_EQ(fakes.messages->shown.size(), 1u);
-            EXPECT_TRUE(fakes.messages->shown[0].prompt.startsWith(c.prompt)) << fakes.messages->shown[0].prompt.toStdString();
+            EXPECT_TRUE(fakes.messages->shown[0].prompt.startsWith(c.prompt))
+                << fakes.messages->shown[0].prompt.toStdString();
             EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Exclamation);
             auto* statsWindow = shell::findWindow(QStringLiteral("frmPick6PrintStats"));
             ASSERT_EQ(statsWindow != nullptr, reportStanding);
