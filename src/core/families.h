@@ -35,8 +35,8 @@ struct FamilyWindows {
 // All seven families, Pick 3, Pick 4, PowerBall, Pick 5, Pick 6, Keno, Custom, the five with a tracker first. Open
 // to the compiler, so that code that relies on the order of the rows checks it as it builds.
 //
-// The PowerBall tracker's Find/Highlight button has always been called "cmdPick6High"; that name lives in the
-// tracker window's own layout.
+// The PowerBall tracker's Find/Highlight button is called "cmdPick6High", a name no row's prefix makes, so the
+// Find/Highlight buttons' names live in the tracker window's own layout.
 inline constexpr std::array<FamilyWindows, 7> kFamilyTable { {
     { Family::Pick3, "Pick3", "Pick 3", "frmPick3", "frmPick3Multiple", "rtxtPick3Multiple", "frmPick3Analyzer",
         "rtxtPick3Stats", "cmdPick3Hot", "frmPick3StatEntry", "frmPick3PrintStats", "rtxtPick3PS", "frmPick3High",

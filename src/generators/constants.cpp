@@ -174,7 +174,7 @@ std::string constantsOnCaption(const GameRow& game) { return gameTitle(game) + "
 
 std::string constantsStillOnCaption(const GameRow& game)
 {
-    // Pick 3's panel has always led with a blank.
+    // Pick 3's caption alone leads with a blank; a caption is shown exactly as written, blanks and all.
     const std::string caption = gameTitle(game) + " Constants are still on";
     return game.family == Family::Pick3 ? ' ' + caption : caption;
 }

@@ -5,7 +5,8 @@
 
 // The odds of winning each game as the odds windows show them. They are fixed texts, written out here line by
 // line with every blank, and never computed: the columns line up by counted blanks, and where a text differs
-// from the exact odds (Keno, PowerBall) the text is what players have always been shown.
+// from the exact odds (Keno, PowerBall) the text still stands, since it is the figure players read and quote and a
+// computed one would contradict it.
 namespace odds {
 
 struct OddsSheet {

@@ -15,8 +15,9 @@ namespace {
 
 double numericValue(std::string_view text)
 {
-    // Gather the characters that form the number, dropping blanks anywhere inside it ("1 2" reads as 12,
-    // as it always has), then let strtod do the arithmetic on a clean text.
+    // Gather the characters that form the number, dropping blanks anywhere inside it ("1 2" reads as 12, so a
+    // number typed or stored with a stray blank keeps the value its digits spell), then let strtod do the
+    // arithmetic on a clean text.
     std::string number;
     number.reserve(text.size());
     std::size_t i = 0;
@@ -90,7 +91,8 @@ std::int16_t clampToInt16(double value)
         return -32768;
     if (value >= 32767.0)
         return 32767;
-    // Rounded the way assignments to whole numbers always were: halves to the even neighbour.
+    // Halves go to the even neighbour, as everywhere the program turns a value into a whole number, so one
+    // stored text gives one number whichever reader takes it.
     return static_cast<std::int16_t>(roundHalfEven(value));
 }
 

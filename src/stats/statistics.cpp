@@ -95,7 +95,8 @@ Tally::Tally(const EntryList& entries, ValueRange range, std::span<const Field> 
     for (std::size_t i = 0; i < size; ++i) {
         const int occurrences = m_occurrences[i];
         if (occurrences != 0) {
-            // Single precision throughout, as the scores have always been figured and rounded.
+            // Single precision throughout: the reports print a score to one decimal, and one halfway between two
+            // tenths, such as 43 / 20, can round the other way in double precision.
             m_scores[i] = static_cast<float>(positionSums[i]) / static_cast<float>(occurrences)
                 + static_cast<float>(SumTo(occurrences));
         }

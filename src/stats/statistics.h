@@ -18,7 +18,7 @@ namespace stats {
 
 // 1 + 2 + ... + n, and 0 for n below 1: the part of a score that grows with the occurrences. Kept wide so a
 // value drawn 256 times or more (a hand-edited list, or a Pick 4 list of nearly one digit) still scores
-// exactly; up to n = 255 it is the 16-bit sum the scores were always made of.
+// exactly; up to n = 255 it is the 16-bit sum that a score is defined by.
 std::int32_t SumTo(std::int32_t n);
 
 // The entries the reports read: slots 0 to 74, oldest first. Every non-empty slot counts, also one after a

@@ -45,7 +45,8 @@ namespace {
 
     constexpr const char* kRestoreHint = "Restore & display the last SAVED entries";
 
-    // The controls keep the names they have always had, the PowerBall window's "cmdPick6High" among them.
+    // Each control carries its designed name, which other windows and the tests find it by, even where the name
+    // reads oddly: the PowerBall window's Find/Highlight button is "cmdPick6High".
     constexpr std::array<TrackerLayout, 5> kLayouts { {
         { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3High",
             "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "pnlPick3Modified",

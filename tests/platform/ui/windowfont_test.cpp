@@ -19,8 +19,8 @@ double tenLines(const QFont& font)
     return document.size().height();
 }
 
-// The substitute face itself has the original's line pitch at each designed size, so captions, panels and
-// entry boxes stand where the design puts them, not only the lists that lock their pitch.
+// The substitute face itself has the line pitch the layouts were designed with at each size, so captions, panels
+// and entry boxes stand where the design puts them, not only the lists that lock their pitch.
 TEST_F(WindowFont, SubstituteHasTheOriginalsLinePitch)
 {
     const struct {

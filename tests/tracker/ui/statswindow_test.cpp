@@ -185,8 +185,8 @@ TEST_F(Statistics, MatrixWindowsTakeTheirCaptionAndHeight)
     }
 }
 
-// Every sort option's caption shows whole beside its button: the captions of the era were sized for narrower
-// letters than today's faces.
+// Every sort option's caption shows whole beside its button: the captions were sized for narrower letters than
+// today's faces have.
 TEST_F(Statistics, SortCaptionsShowWhole)
 {
     for (const int code :
