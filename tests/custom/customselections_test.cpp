@@ -166,6 +166,35 @@ TEST_F(CustomText, TwoDigitNumbersWithRepeatsAndTheExtraInTheLuckyNumbersMode)
     EXPECT_EQ(random->seeds, std::vector<double>(7, 77.0));
 }
 
+// The number of digits changes where the upper limit gains one, the extra number's with the others'.
+TEST_F(CustomText, NumbersTakeAsManyDigitsAsTheUpperLimitHas)
+{
+    const struct {
+        std::int16_t upper;
+        const char* range;
+        const char* line; // 7, with the top of the range as the extra number
+    } cases[] = {
+        { 9, "0 - 9", "7       (9)" },
+        { 10, "0 - 10", "07       (10)" },
+        { 99, "0 - 99", "07       (99)" },
+        { 100, "0 - 100", "007       (100)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.upper);
+        auto& state = appState();
+        state.Custom
+            = { .UpperNumber = c.upper, .LowerNumber = 0, .Repeat = 0, .CustomPicks = 1, .Extra = 1, .InOrder = 0 };
+        auto* random = testing_support::installScriptedRandom();
+        for (float r : drawsFor({ 7, c.upper }, 0, c.upper))
+            random->script({ r });
+        const std::string text = custom::selectionsText(state, 1, QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(text,
+            header("14.06.96     13:05:09", "Constants: Off", 1, c.range, 1, "No", "Yes", "Random Order",
+                "on random computer picks")
+                + "\n" + c.line + "\n");
+    }
+}
+
 TEST_F(CustomText, ThreeDigitNumbersWithRepeatsAndNoExtraEndWithoutALineFeed)
 {
     auto& state = appState();

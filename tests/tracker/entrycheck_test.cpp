@@ -74,6 +74,11 @@ TEST(WinnerEntryCheck, ChecksRunInOrderWithTheirOwnWords)
             "One of the first five numbers has been entered twice. No duplicates are allowed (however, the PowerBall "
             "can duplicate one of the first five).",
             false },
+        // A repeat among the first five is named before a number of them out of range.
+        { core::Game::PowerBall, "014601030502", "Entry Error",
+            "One of the first five numbers has been entered twice. No duplicates are allowed (however, the PowerBall "
+            "can duplicate one of the first five).",
+            false },
         { core::Game::PowerBall, "01020304", "Entry Error",
             "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front of single "
             "digits). The PowerBall must be the LAST two entered.",

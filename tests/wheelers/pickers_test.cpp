@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <vector>
 
 using core::appState;
@@ -14,6 +15,23 @@ using core::appState;
 namespace {
 
 class Pickers : public testing_support::AppTest { };
+
+std::vector<int> numbersFrom(int first, int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+// The shares of a rounded picker's boxes none of which holds the top of the range: `end` for the first and the
+// last box, twice that for each box between them.
+std::vector<double> endsHalf(int boxes, double end)
+{
+    std::vector<double> shares(static_cast<std::size_t>(boxes), 2 * end);
+    shares.front() = end;
+    shares.back() = end;
+    return shares;
+}
 
 // Shares of each box over many draws with the seeded source, against the weights the rounding gives: the
 // boxes at the ends of a rounded position draw, and the values 0 and N, half as often as the others.
@@ -41,6 +59,26 @@ TEST_F(Pickers, DrawEachMemberWithItsWeight)
             },
             [] { return wheelers::DrawPick4WheelNumber(9); }, { 0, 1, 2, 3, 4, 9 },
             { 1.0 / 18, 2.0 / 9, 2.0 / 9, 2.0 / 9, 2.0 / 9, 1.0 / 18 } },
+        { "Pick 5 (5/26), 1 to 15",
+            [] {
+                std::iota(appState().Pick5WheelNumbers.begin(), appState().Pick5WheelNumbers.end(), std::int16_t { 1 });
+            },
+            [] { return wheelers::DrawPick5WheelNumber(26); }, numbersFrom(1, 15), endsHalf(15, 1.0 / 28) },
+        { "Pick 6 (6/25), 1 to 18",
+            [] {
+                std::iota(appState().Pick6WheelNumbers.begin(), appState().Pick6WheelNumbers.begin() + 18,
+                    std::int16_t { 1 });
+            },
+            [] { return wheelers::DrawPick6WheelNumber(25); }, numbersFrom(1, 18), endsHalf(18, 1.0 / 34) },
+        // 45 in box 8 is the top of the range: half the weight, like the two end boxes.
+        { "PowerBall numbers, 45 in box 8",
+            [] {
+                std::iota(appState().PowerWheelNumbers.begin(), appState().PowerWheelNumbers.end(), std::int16_t { 1 });
+                appState().PowerWheelNumbers[7] = 45;
+            },
+            [] { return wheelers::DrawPowerWheelNumber(45); }, { 1, 2, 3, 4, 5, 6, 7, 45, 9, 10, 11, 12, 13, 14, 15 },
+            { 1.0 / 27, 2.0 / 27, 2.0 / 27, 2.0 / 27, 2.0 / 27, 2.0 / 27, 2.0 / 27, 1.0 / 27, 2.0 / 27, 2.0 / 27,
+                2.0 / 27, 2.0 / 27, 2.0 / 27, 2.0 / 27, 1.0 / 27 } },
         { "PowerBall balls 45 01 02",
             [] {
                 appState().PowerBallWheelNumbers = { 45, 1, 2 };

@@ -145,6 +145,8 @@ TEST_F(CustomGenerator, MultipleSelectionsGoToTheResultsWindowUntilTheBoxIsClear
     EXPECT_EQ(results(), nullptr);
     EXPECT_EQ(mainButton(), QStringLiteral("Single Selection"));
     EXPECT_FALSE(in<QWidget>(kGenerator, "pnlScroll")->isVisible());
+    // Hidden itself, not only through its panel, so that nothing showing the panel brings it back.
+    EXPECT_TRUE(in<QWidget>(kGenerator, "hsbCustMultiple")->isHidden());
     multiple()->setValue(true);
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(results()->widthTwips(), 1800);
