@@ -1,11 +1,14 @@
 #include "platform/textfile.h"
 
+#include "platform/savecalls.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -117,6 +120,12 @@ namespace {
         return target;
     }
 
+}
+
+SaveCalls& saveCalls()
+{
+    static SaveCalls calls { ::fsync, ::rename };
+    return calls;
 }
 
 Opened readWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string* error)
@@ -278,11 +287,11 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
             return fail(reason(errno));
     }
-    if (::fsync(fd.get()) != 0)
+    if (saveCalls().fsync(fd.get()) != 0)
         return fail(reason(errno));
     if (!fd.close())
         return fail(reason(errno));
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
+    if (saveCalls().rename(temporary.c_str(), target.c_str()) != 0)
         return fail(reason(errno));
 
     // The new name is on the disk only once the folder is; a folder that cannot be synced changes nothing.

@@ -1,5 +1,7 @@
 #include "platform/textfile.h"
 
+#include "platform/savecalls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +169,54 @@ TEST(TextFile, SaveKeepsTheOwnerAndGroup)
     EXPECT_EQ(info.st_uid, 1234u);
     EXPECT_EQ(info.st_gid, 1234u);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// The last two steps of a save can still fail once every byte is written: the old file stays whole, the half-made
+// one goes, and the save says why.
+TEST(TextFile, AFailedFlushOrRenameKeepsTheOldFile)
+{
+    const struct {
+        const char* name;
+        void (*fail)(platform::SaveCalls&);
+        int code;
+    } cases[] = {
+        { "flush",
+            [](platform::SaveCalls& calls) {
+                calls.fsync = [](int) {
+                    errno = EIO;
+                    return -1;
+                };
+            },
+            EIO },
+        { "rename",
+            [](platform::SaveCalls& calls) {
+                calls.rename = [](const char*, const char*) {
+                    errno = EXDEV;
+                    return -1;
+                };
+            },
+            EXDEV },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Pick3.tvx"));
+        ASSERT_TRUE(platform::writeLines(path.toStdString(), { "111" }));
+
+        const platform::SaveCalls system = platform::saveCalls();
+        c.fail(platform::saveCalls());
+        std::string error;
+        const bool saved = platform::writeLines(path.toStdString(), { "123" }, &error);
+        platform::saveCalls() = system;
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error, std::strerror(c.code));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("111\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+    }
 }
 
 TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)

@@ -1,0 +1,16 @@
+#pragma once
+
+// The system calls of the save whose failure cannot be brought about from outside at will: a disk that does not
+// take the bytes when flushed, a rename the system refuses. They are reached through here so that a test can put
+// failing ones in their place; the program itself never changes them.
+namespace platform {
+
+struct SaveCalls {
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+
+// The calls the save makes: the system's own unless a test has replaced them.
+SaveCalls& saveCalls();
+
+}
