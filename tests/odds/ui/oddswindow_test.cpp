@@ -55,7 +55,6 @@ protected:
 
     void TearDown() override
     {
-        odds::setKenoWheelerSpots({});
         main.reset();
         WidgetTest::TearDown();
     }

@@ -1,7 +1,9 @@
 #include "support/ui/widgettest.h"
 
+#include "odds/ui/kenospots.h"
 #include "platform/ui/childwindow.h"
 #include "platform/ui/hints.h"
+#include "shell/ui/sections.h"
 #include "shell/ui/windowregistry.h"
 
 #include <QApplication>
@@ -20,6 +22,9 @@ Fakes resetProcessState()
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     shell::clearRegistrations();
+    // A hook a test set, or a main window it left, would otherwise answer the next test.
+    odds::setKenoWheelerSpots({});
+    shell::setSectionHost(nullptr);
     platform::setHintSink({});
     platform::ChildWindow::setMdiArea(nullptr);
     return resetComputingState();
