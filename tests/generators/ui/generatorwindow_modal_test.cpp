@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "core/gametable.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
@@ -20,9 +21,13 @@ void assistivePress(QWidget* control, const QString& action)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->actionInterface(), nullptr);
+    const QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(control);
     accessible->actionInterface()->doAction(action);
-    // A press comes up after a short animation.
-    QTest::qWait(250);
+    // A pressed button stays down through a short animation and clicks, or is refused, as it comes up; by then
+    // the press has done all it will. The click may take the button's window with it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&button] { return !button || !button->isDown(); }, static_cast<int>(testing_support::kModalDeadline.count())))
+        << "the button did not come up";
 }
 
 class GeneratorUnderModal : public generator_tests::WindowTest {
