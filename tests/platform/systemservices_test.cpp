@@ -1,5 +1,7 @@
 #include "platform/systemservices.h"
 
+#include "support/skip.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -128,6 +129,7 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
     struct Case {
         const char* name;
         std::function<bool()> make; // false: this user cannot set the case up
+        const char* cannot; // why make() can fail
     } const cases[] = {
         { "link to a device node",
             [&] {
@@ -135,30 +137,35 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
                 const QString node = folder + QStringLiteral("/node");
                 return ::mknod(node.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
                     && QFile::link(node, conf);
-            } },
-        { "pipe", [&] { return ::mkfifo(conf.toLocal8Bit().constData(), 0600) == 0; } },
-        { "folder", [&] { return QDir().mkdir(conf); } },
+            },
+            "no device node could be made here (only root may make one)" },
+        { "pipe", [&] { return ::mkfifo(conf.toLocal8Bit().constData(), 0600) == 0; },
+            "the file system makes no pipes" },
+        { "folder", [&] { return QDir().mkdir(conf); }, "the folder could not be made" },
         { "without the right to read",
             [&] {
                 QFile file(conf);
                 return ::geteuid() != 0 && file.open(QIODevice::WriteOnly) && file.write("[Settings]\n") > 0
                     && file.setPermissions(QFileDevice::WriteOwner);
-            } },
+            },
+            "root reads every file" },
         { "longer than a settings file",
             [&] {
                 QFile file(conf);
                 return file.open(QIODevice::WriteOnly)
                     && file.write(QByteArray(qsizetype(platform::FileSettingsStore::kMaxBytes) + 1, '\n')) > 0;
-            } },
-        { "fresh lock of another host", lockOfAnotherHost },
+            },
+            "the file could not be written" },
+        { "fresh lock of another host", lockOfAnotherHost, "the lock file could not be written" },
         { "lock that is a pipe",
-            [&] { return ::mkfifo((conf + QStringLiteral(".lock")).toLocal8Bit().constData(), 0600) == 0; } },
+            [&] { return ::mkfifo((conf + QStringLiteral(".lock")).toLocal8Bit().constData(), 0600) == 0; },
+            "the file system makes no pipes" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir().mkpath(folder));
         if (!c.make()) {
-            std::printf("skipped \"%s\": this user cannot set it up\n", c.name);
+            testing_support::skipCase(c.name, c.cannot);
             ASSERT_TRUE(QDir(folder).removeRecursively());
             continue;
         }

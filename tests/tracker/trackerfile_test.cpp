@@ -3,6 +3,7 @@
 #include "tracker/trackerfile.h"
 
 #include "platform/textfile.h"
+#include "support/skip.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -165,8 +166,10 @@ TEST_F(TrackerFileOpen, SpecialFilesAreUnreadableAtOnce)
             } },
     };
     for (const Case& c : cases) {
-        if (std::string(c.name) == "without the right to read" && ::geteuid() == 0)
-            continue; // root reads every file
+        if (std::string(c.name) == "without the right to read" && ::geteuid() == 0) {
+            testing_support::skipCase(c.name, "root reads every file");
+            continue;
+        }
         c.make();
         QElapsedTimer clock;
         clock.start();

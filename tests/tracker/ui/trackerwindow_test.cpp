@@ -5,6 +5,7 @@
 #include "tracker/ui/winnerentrydialog.h"
 #include "trackerfixture.h"
 
+#include "support/skip.h"
 #include "support/ui/modal.h"
 
 #include <QApplication>
@@ -206,12 +207,12 @@ bool setImmutable(const char* path, bool on)
     return done;
 }
 
-void limitFileSize(rlim_t bytes)
+bool limitFileSize(rlim_t bytes)
 {
     rlimit limit {};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 // Every way a save can fail, for root as well: each leaves what was there as it was, says so naming the file,
@@ -224,19 +225,12 @@ TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
         const char* name;
         std::function<bool()> arm; // false: this user cannot set the case up here
         std::function<void()> disarm; // undoes what would stop the clean-up or the next case
+        const char* cannot; // why arm() can fail
     } const cases[] = {
-        { "file-size limit 0",
-            [] {
-                limitFileSize(0);
-                return true;
-            },
-            [] { limitFileSize(RLIM_INFINITY); } },
-        { "file-size limit 20 bytes",
-            [] {
-                limitFileSize(20);
-                return true;
-            },
-            [] { limitFileSize(RLIM_INFINITY); } },
+        { "file-size limit 0", [] { return limitFileSize(0); }, [] { limitFileSize(RLIM_INFINITY); },
+            "the file-size limit could not be lowered" },
+        { "file-size limit 20 bytes", [] { return limitFileSize(20); }, [] { limitFileSize(RLIM_INFINITY); },
+            "the file-size limit could not be lowered" },
         { "file that may not change",
             [] {
                 if (::geteuid() == 0)
@@ -246,17 +240,18 @@ TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
             [] {
                 setImmutable("Pick3.tvx", false);
                 QFile::setPermissions(QStringLiteral("Pick3.tvx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            } },
+            },
+            "the file could not be made unwritable (root writes every file but one this file system marks immutable)" },
         { "folder in the file's place",
             [] { return QFile::remove(QStringLiteral("Pick3.tvx")) && QDir().mkdir(QStringLiteral("Pick3.tvx")); },
-            [] {} },
+            [] {}, "the folder could not be made" },
         { "link to a device node",
             [] {
                 const bool made = ::mknod("node", S_IFCHR | 0600, makedev(1, 3)) == 0 || ::mkfifo("node", 0600) == 0;
                 return made && QFile::remove(QStringLiteral("Pick3.tvx"))
                     && QFile::link(QStringLiteral("node"), QStringLiteral("Pick3.tvx"));
             },
-            [] {} },
+            [] {}, "neither a device node nor a pipe could be made" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,6 +273,7 @@ TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
             QFile::remove(QStringLiteral("node"));
         };
         if (!c.arm()) {
+            testing_support::skipCase(c.name, c.cannot);
             c.disarm();
             window->closeWindow();
             cleanUp();
