@@ -1,0 +1,61 @@
+# Reads the include lines of every target's sources against what the target links (the rules written by
+# CMakeLists.txt beside this file, passed as RULES) and fails with each file and line that goes further, and with
+# each library linked for nothing.
+cmake_minimum_required(VERSION 3.25)
+include(${RULES})
+
+set(faults "")
+
+# Where a line stands in its file, for a message the editor can jump to.
+function(line_number file line out)
+    file(READ ${file} content)
+    string(FIND "${content}" "${line}" at)
+    string(SUBSTRING "${content}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks count)
+    math(EXPR number "${count} + 1")
+    set(${out} ${number} PARENT_SCOPE)
+endfunction()
+
+function(fault file line text)
+    line_number(${file} "${line}" number)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${project_folder})
+    set(faults "${faults}  ${file}:${number}: ${text}\n" PARENT_SCOPE)
+endfunction()
+
+foreach(target IN LISTS checked_targets)
+    set(included "")
+    foreach(file IN LISTS ${target}_sources)
+        file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+        foreach(line IN LISTS lines)
+            if(line MATCHES "\"([^\"]+)/[^/\"]+\"")
+                # A folder of ours; one written from the including file's place (../) is a test's own helper.
+                set(folder ${CMAKE_MATCH_1})
+                list(APPEND included ${folder})
+                if(folder IN_LIST known_folders AND NOT folder IN_LIST ${target}_may_include)
+                    fault(${file} "${line}" "${target} links nothing of ${folder}/: ${line}")
+                endif()
+            elseif(line MATCHES "<(Qt[A-Za-z]+)/")
+                if(NOT CMAKE_MATCH_1 IN_LIST ${target}_qt_modules)
+                    fault(${file} "${line}" "${target} does not link ${CMAKE_MATCH_1}: ${line}")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    foreach(library IN LISTS ${target}_links)
+        set(used FALSE)
+        foreach(folder IN LISTS folders_of_${library})
+            if(folder IN_LIST included)
+                set(used TRUE)
+            endif()
+        endforeach()
+        if(NOT used)
+            string(APPEND faults "  ${target} links ${library} but includes none of its headers\n")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    message(FATAL_ERROR "Each file may include the headers of its own folder and of the folders its target links "
+        "(a library: those it names in CMakeLists.txt), and a library links only what it includes:\n${faults}")
+endif()
