@@ -7,12 +7,12 @@
 
 #include "core/families.h"
 #include "generators/random.h"
+#include "generators/ui/selectionmodeswitch.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
 #include "shell/ui/windowregistry.h"
 
 #include <QPointer>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -25,11 +25,6 @@ using core::HelpTopic;
 namespace custom {
 
 namespace {
-
-    const QString kSingleSelection = QStringLiteral("Single Selection");
-    const QString kMultipleSelections = QStringLiteral("Multiple Selections");
-
-    QString resultsName() { return QString::fromLatin1(familyWindows(Family::Custom).results); }
 
     template <typename T>
     T* placed(T* control, const QString& name, double left, double top, double width, double height)
@@ -54,7 +49,7 @@ CustomGeneratorWindow::CustomGeneratorWindow()
     // Made in tab order: the main button first.
     const QFont buttonFont = platform::windowFont(8.25);
     m_numbers = placed(
-        new platform::PushButton({}, kSingleSelection, this), QStringLiteral("cmdCustNumbers"), 2580, 3300, 1515, 435);
+        new platform::PushButton({}, QString(), this), QStringLiteral("cmdCustNumbers"), 2580, 3300, 1515, 435);
     m_constants = placed(new platform::PushButton({}, QStringLiteral("Constants"), this),
         QStringLiteral("cmdCustomConstants"), 2580, 2760, 1515, 435);
     m_reset = placed(new platform::PushButton({}, QStringLiteral("Reset"), this),
@@ -88,21 +83,15 @@ CustomGeneratorWindow::CustomGeneratorWindow()
 
     auto* multipleFrame
         = placed(new platform::Frame3D({}, QString(), this), QStringLiteral("Frame3D2"), 120, 2100, 2130, 1455);
-    m_multiple = placed(new platform::Check3D({}, kMultipleSelections, multipleFrame),
-        QStringLiteral("chkCustMultiple"), 150, 180, 1905, 315);
-    m_multiple->setFocusPolicy(Qt::ClickFocus);
-    m_count = placed(new platform::Panel3D({}, QStringLiteral("2"), multipleFrame), QStringLiteral("pnlCustMultiple"),
-        180, 840, 495, 375);
-    m_scrollPanel = placed(new platform::Panel3D(multipleFrame), QStringLiteral("pnlScroll"), 840, 840, 1155, 375);
-    m_scroll
-        = placed(new QScrollBar(Qt::Horizontal, m_scrollPanel), QStringLiteral("hsbCustMultiple"), 60, 60, 1050, 240);
-    m_scroll->setRange(2, 40);
-    m_scroll->setValue(2);
-    m_count->hide();
-    m_scrollPanel->hide();
-    m_scroll->hide();
-    platform::setHelpContext(m_multiple, HelpTopic::CustomGenerator);
-    platform::setHelpContext(m_scroll, HelpTopic::CustomGenerator);
+    const generators::SelectionModeSwitch::Places multiplePlaces {
+        { "chkCustMultiple", { 150, 180, 1905, 315 } },
+        { "pnlCustMultiple", { 180, 840, 495, 375 } },
+        { "pnlScroll", { 840, 840, 1155, 375 } },
+        { "hsbCustMultiple", { 60, 60, 1050, 240 } },
+    };
+    m_mode = new generators::SelectionModeSwitch(m_numbers, multipleFrame, multiplePlaces, 40,
+        HelpTopic::CustomGenerator, QString::fromLatin1(familyWindows(Family::Custom).results),
+        { [this] { drawSingle(); }, [this] { listMultiple(); } });
 
     auto* infoFrame
         = placed(new platform::Frame3D({}, QString(), this), QStringLiteral("Frame3D4"), 4440, 2100, 2130, 1455);
@@ -115,20 +104,14 @@ CustomGeneratorWindow::CustomGeneratorWindow()
     m_extraStatus = infoPanel("pnlCustExtraStatus", 900);
     m_orderStatus = infoPanel("pnlCustOrderStatus", 1140);
 
-    setMainButtonCaption(kSingleSelection);
-    platform::setHint(m_multiple, QStringLiteral("This will set up the game for multiple selections"));
     platform::setHint(
         m_constants, QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
     platform::setHint(
         m_reset, QStringLiteral("This will display the Custom Setup Window and you can change the configuration"));
     platform::setHint(
         infoFrame, QStringLiteral("This info reflects the current setup. Click the Reset button to make any changes."));
-    platform::setHint(m_scrollPanel, QStringLiteral("Choose from 2 to 40 combinations to be displayed at a time"));
     platform::setHint(multipleFrame, QString());
 
-    connect(m_multiple, &platform::Check3D::clicked3D, this, &CustomGeneratorWindow::chkCustMultiple_Click);
-    connect(m_scroll, &QScrollBar::valueChanged, this, &CustomGeneratorWindow::hsbCustMultiple_Change);
-    connect(m_numbers, &QPushButton::clicked, this, &CustomGeneratorWindow::cmdCustNumbers_Click);
     connect(m_constants, &QPushButton::clicked, this, &CustomGeneratorWindow::cmdCustomConstants_Click);
     connect(m_reset, &QPushButton::clicked, this, &CustomGeneratorWindow::cmdCustomReconfigure_Click);
 }
@@ -162,47 +145,6 @@ void CustomGeneratorWindow::loaded() { centreInMainWindow(); }
 
 void CustomGeneratorWindow::unload() { platform::showHint(QString()); }
 
-void CustomGeneratorWindow::setMainButtonCaption(const QString& caption)
-{
-    m_numbers->setText(caption);
-    platform::setHint(m_numbers,
-        caption == kMultipleSelections ? QStringLiteral("Display multiple selections with each click")
-                                       : QStringLiteral("Brings up one combination at a time in the display area"));
-}
-
-void CustomGeneratorWindow::chkCustMultiple_Click(bool ticked)
-{
-    if (ticked) {
-        shell::showWindow(resultsName());
-        setMainButtonCaption(kMultipleSelections);
-    } else {
-        // When the results window's own closing unticked the box, it is no longer open and is not closed again.
-        if (platform::ChildWindow* open = shell::findWindow(resultsName()))
-            open->closeWindow();
-        setMainButtonCaption(kSingleSelection);
-    }
-    m_scroll->setVisible(ticked);
-    m_count->setVisible(ticked);
-    m_scrollPanel->setVisible(ticked);
-    platform::setHint(m_multiple,
-        ticked ? QStringLiteral("Click to turn off multiple selections")
-               : QStringLiteral("This will set up the game for multiple selections"));
-}
-
-// Clearing the box does all that the results window's closing asks for: the scroll bar and its panels hide and
-// the main button reads "Single Selection" again.
-void CustomGeneratorWindow::results_Unload() { m_multiple->setValue(false); }
-
-void CustomGeneratorWindow::hsbCustMultiple_Change(int value) { m_count->setCaption(QString::number(value)); }
-
-void CustomGeneratorWindow::cmdCustNumbers_Click()
-{
-    if (m_numbers->text() == kMultipleSelections)
-        listMultiple();
-    else
-        drawSingle();
-}
-
 void CustomGeneratorWindow::drawSingle()
 {
     const core::AppState& state = appState();
@@ -216,15 +158,13 @@ void CustomGeneratorWindow::drawSingle()
 
 void CustomGeneratorWindow::listMultiple()
 {
-    auto* results = shell::loadWindowAs<CustomMultipleWindow>(resultsName());
+    auto* results = qobject_cast<CustomMultipleWindow*>(m_mode->showResults());
     if (!results)
         return;
-    results->setWindowTitle(QStringLiteral("Random Selections"));
-    results->showChild();
     const core::AppState& state = appState();
     const ResultsWidths widths = resultsWidths(state.Custom);
     results->setWidths(widths.window, widths.box);
-    results->setText(text(selectionsText(state, m_scroll->value())));
+    results->setText(text(selectionsText(state, m_mode->count())));
 }
 
 void CustomGeneratorWindow::cmdCustomConstants_Click()

@@ -7,13 +7,14 @@
 
 #include <array>
 
-class QScrollBar;
-
 namespace platform {
-class Check3D;
 class Frame3D;
 class Panel3D;
 class PushButton;
+}
+
+namespace generators {
+class SelectionModeSwitch;
 }
 
 namespace custom {
@@ -35,18 +36,11 @@ public:
     void prepare(const core::CustomSettings& settings);
     void showConstantsNotice(bool shown);
 
-    // The results window has closed: back to single selections.
-    void results_Unload();
-
 protected:
     void loaded() override;
     void unload() override;
 
 private:
-    void setMainButtonCaption(const QString& caption);
-    void chkCustMultiple_Click(bool ticked);
-    void hsbCustMultiple_Change(int value);
-    void cmdCustNumbers_Click();
     void cmdCustomConstants_Click();
     void cmdCustomReconfigure_Click();
     void drawSingle();
@@ -61,10 +55,7 @@ private:
     platform::Panel3D* m_extra = nullptr;
     platform::Panel3D* m_constantsOn = nullptr;
     platform::Panel3D* m_based = nullptr;
-    platform::Check3D* m_multiple = nullptr;
-    platform::Panel3D* m_count = nullptr;
-    platform::Panel3D* m_scrollPanel = nullptr;
-    QScrollBar* m_scroll = nullptr;
+    generators::SelectionModeSwitch* m_mode = nullptr;
     platform::Panel3D* m_range = nullptr;
     platform::Panel3D* m_picks = nullptr;
     platform::Panel3D* m_repeat = nullptr;

@@ -2,14 +2,10 @@
 
 #include "generators/ui/multipleselectionwindow.h"
 
-#include "custom/ui/customgeneratorwindow.h"
-
 #include "core/families.h"
-#include "platform/services.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/twips.h"
-#include "shell/ui/windowregistry.h"
 
 using core::Family;
 using core::familyWindows;
@@ -54,13 +50,6 @@ void CustomMultipleWindow::loaded()
     moveTwips(100, (mainWindowSizeTwips().height() - outerHeightTwips()) / 2);
 }
 
-void CustomMultipleWindow::unload()
-{
-    // Only a generator that is open is told; a closed one is not made again for it.
-    if (auto* generator
-        = shell::findWindowAs<CustomGeneratorWindow>(QString::fromLatin1(familyWindows(Family::Custom).generator)))
-        generator->results_Unload();
-    platform::showHint(QString());
-}
+void CustomMultipleWindow::unload() { platform::showHint(QString()); }
 
 }

@@ -12,8 +12,8 @@ namespace custom {
 
 // frmCustomMultiple: the results window of the Custom game, written by the Custom generator ("Random
 // Selections") and by the Custom wheeler ("Wheeled Selections"). Each writer sets its caption, its width for
-// the numbers it writes and its whole text; a right click copies the text. Closing it returns an open Custom
-// generator to single selections.
+// the numbers it writes and its whole text; a right click copies the text. The generator listens for its
+// closing to return to single selections.
 class CustomMultipleWindow final : public platform::ChildWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CustomMultipleWindow)

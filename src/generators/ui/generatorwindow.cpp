@@ -7,14 +7,13 @@
 #include "generators/ui/generatorlayout.h"
 #include "generators/ui/kenogeneratorwindow.h"
 #include "generators/ui/multipleselectionwindow.h"
+#include "generators/ui/selectionmodeswitch.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
-#include "shell/ui/windowregistry.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 
 using core::Family;
 using core::familyWindows;
@@ -25,9 +24,6 @@ using core::servedGame;
 namespace generators {
 
 namespace {
-
-    const QString kSingleSelection = QStringLiteral("Single Selection");
-    const QString kMultipleSelections = QStringLiteral("Multiple Selections");
 
     std::vector<Place> kenoCells()
     {
@@ -205,7 +201,7 @@ void GeneratorWindow::build()
     platform::setHint(this, QString());
 
     // Created in tab order: the main button first, then the constants button.
-    m_numbers = placed(new platform::PushButton({}, kSingleSelection, this), l.numbers);
+    m_numbers = placed(new platform::PushButton({}, QString(), this), l.numbers);
     m_constants = placed(new platform::PushButton({}, QStringLiteral("Constants"), this), l.constants);
     m_constantsOn = placed(new platform::Panel3D(this), l.constantsOn);
     m_constantsOn->hide();
@@ -219,31 +215,14 @@ void GeneratorWindow::build()
     for (const Caption& label : l.labels)
         placed(new platform::Panel3D({}, QString::fromLatin1(label.caption), this), { label.name, label.place });
 
-    QWidget* parent = multipleControlsParent();
-    m_multiple = placed(new platform::Check3D({}, kMultipleSelections, parent), l.multiple);
-    m_multiple->setFocusPolicy(Qt::ClickFocus);
-    m_count = placed(new platform::Panel3D({}, QStringLiteral("2"), parent), l.count);
-    m_scrollPanel = placed(new platform::Panel3D(parent), l.scrollPanel);
-    m_scroll = placed(new QScrollBar(Qt::Horizontal, m_scrollPanel), l.scrollBar);
-    m_scroll->setRange(2, l.mostSelections);
-    m_scroll->setValue(2);
-    m_count->hide();
-    m_scrollPanel->hide();
-    m_scroll->hide();
+    m_mode = new SelectionModeSwitch(m_numbers, multipleControlsParent(),
+        { l.multiple, l.count, l.scrollPanel, l.scrollBar }, l.mostSelections, l.helpContext,
+        QString::fromLatin1(familyWindows(l.family).results), { [this] { drawSingle(); }, [this] { listMultiple(); } });
 
-    for (QWidget* control : { static_cast<QWidget*>(m_numbers), static_cast<QWidget*>(m_constants),
-             static_cast<QWidget*>(m_multiple), static_cast<QWidget*>(m_scroll) })
+    for (QWidget* control : { static_cast<QWidget*>(m_numbers), static_cast<QWidget*>(m_constants) })
         platform::setHelpContext(control, l.helpContext);
-    setMainButtonCaption(kSingleSelection);
     platform::setHint(
         m_constants, QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
-    platform::setHint(m_multiple, QStringLiteral("This will set up the game for multiple selections"));
-    platform::setHint(m_scrollPanel,
-        QStringLiteral("Choose from 2 to %1 combinations to be displayed at a time").arg(l.mostSelections));
-
-    connect(m_multiple, &platform::Check3D::clicked3D, this, &GeneratorWindow::chkMultiple_Click);
-    connect(m_scroll, &QScrollBar::valueChanged, this, &GeneratorWindow::hsbMultiple_Change);
-    connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::cmdNumbers_Click);
     connect(m_constants, &QPushButton::clicked, this, &GeneratorWindow::cmdConstants_Click);
     built();
 }
@@ -275,53 +254,6 @@ void GeneratorWindow::setCaptionFromGame()
         setWindowTitle(QString::fromLatin1(row->label) + QStringLiteral(" Number Generator"));
 }
 
-void GeneratorWindow::setMainButtonCaption(const QString& caption)
-{
-    m_numbers->setText(caption);
-    platform::setHint(m_numbers,
-        caption == kMultipleSelections ? QStringLiteral("Display multiple selections with each click")
-                                       : QStringLiteral("Brings up one combination at a time in the display area"));
-}
-
-void GeneratorWindow::chkMultiple_Click(bool ticked)
-{
-    const QString multipleWindow = QString::fromLatin1(familyWindows(m_layout.family).results);
-    if (ticked) {
-        followResults(shell::showWindow(multipleWindow));
-        setMainButtonCaption(kMultipleSelections);
-    } else {
-        if (platform::ChildWindow* open = shell::findWindow(multipleWindow))
-            open->closeWindow();
-        setMainButtonCaption(kSingleSelection);
-    }
-    m_scroll->setVisible(ticked);
-    m_count->setVisible(ticked);
-    m_scrollPanel->setVisible(ticked);
-    platform::setHint(m_multiple,
-        ticked ? QStringLiteral("Click to turn off multiple selections")
-               : QStringLiteral("This will set up the game for multiple selections"));
-}
-
-void GeneratorWindow::followResults(platform::ChildWindow* results)
-{
-    if (results)
-        connect(results, &platform::ChildWindow::closed, this, &GeneratorWindow::results_Unload, Qt::UniqueConnection);
-}
-
-// Closing the results window clears the box, which does all that clearing it by hand does; the results window
-// is no longer listed as open by then, so it is not closed a second time.
-void GeneratorWindow::results_Unload() { m_multiple->setValue(false); }
-
-void GeneratorWindow::hsbMultiple_Change(int value) { m_count->setCaption(QString::number(value)); }
-
-void GeneratorWindow::cmdNumbers_Click()
-{
-    if (m_numbers->text() == kMultipleSelections)
-        listMultiple();
-    else
-        drawSingle();
-}
-
 void GeneratorWindow::drawSingle()
 {
     const GameRow* row = game();
@@ -341,14 +273,8 @@ void GeneratorWindow::listMultiple()
     const GameRow* row = game();
     if (!row)
         return;
-    auto* results = qobject_cast<MultipleSelectionWindow*>(
-        shell::loadWindow(QString::fromLatin1(familyWindows(m_layout.family).results)));
-    if (!results)
-        return;
-    followResults(results);
-    results->setWindowTitle(QStringLiteral("Random Selections"));
-    results->showChild();
-    results->setText(text(selectionsText(*row, m_scroll->value(), spots())));
+    if (auto* results = qobject_cast<MultipleSelectionWindow*>(m_mode->showResults()))
+        results->setText(text(selectionsText(*row, m_mode->count(), spots())));
 }
 
 void GeneratorWindow::cmdConstants_Click()

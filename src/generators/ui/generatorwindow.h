@@ -7,10 +7,7 @@
 
 #include <vector>
 
-class QScrollBar;
-
 namespace platform {
-class Check3D;
 class Panel3D;
 class PushButton;
 }
@@ -18,6 +15,7 @@ class PushButton;
 namespace generators {
 
 struct GeneratorLayout;
+class SelectionModeSwitch;
 
 // A game's number generator window (frmPick3, frmPick4, frmPick5, frmPick6, frmPower, frmKeno). The main button
 // draws one selection into the display cells, or, with "Multiple Selections" ticked, a whole list into the
@@ -53,12 +51,6 @@ protected:
 
 private:
     void setCaptionFromGame();
-    void setMainButtonCaption(const QString& caption);
-    void chkMultiple_Click(bool ticked);
-    void followResults(platform::ChildWindow* results);
-    void results_Unload();
-    void hsbMultiple_Change(int value);
-    void cmdNumbers_Click();
     void cmdConstants_Click();
     void drawSingle();
     void listMultiple();
@@ -67,10 +59,7 @@ private:
     platform::PushButton* m_constants = nullptr;
     platform::Panel3D* m_constantsOn = nullptr;
     platform::Panel3D* m_based = nullptr;
-    platform::Check3D* m_multiple = nullptr;
-    platform::Panel3D* m_count = nullptr;
-    platform::Panel3D* m_scrollPanel = nullptr;
-    QScrollBar* m_scroll = nullptr;
+    SelectionModeSwitch* m_mode = nullptr;
 };
 
 }

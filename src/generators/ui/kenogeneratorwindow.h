@@ -2,6 +2,8 @@
 
 #include "generators/ui/generatorwindow.h"
 
+class QScrollBar;
+
 namespace platform {
 class Frame3D;
 }
