@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -472,21 +471,8 @@ PushButton::PushButton(const QString& name, const QString& caption, QWidget* par
     setAutoDefault(false);
 }
 
-void PushButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    // The click may close the button's window, and a modal window it opens runs the event loop that deletes
-    // the window with its buttons.
-    const QPointer<PushButton> alive(this);
-    m_userClick = true;
-    QPushButton::mouseReleaseEvent(event);
-    if (alive)
-        m_userClick = false;
-}
-
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
-    const QPointer<PushButton> alive(this);
-    m_userClick = true;
     // Enter presses the focused button as Space does; a button that is not a default button would let it pass.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -495,17 +481,6 @@ void PushButton::keyPressEvent(QKeyEvent* event)
     } else {
         QPushButton::keyPressEvent(event);
     }
-    if (alive)
-        m_userClick = false;
-}
-
-void PushButton::keyReleaseEvent(QKeyEvent* event)
-{
-    const QPointer<PushButton> alive(this);
-    m_userClick = true;
-    QPushButton::keyReleaseEvent(event);
-    if (alive)
-        m_userClick = false;
 }
 
 void PushButton::timerEvent(QTimerEvent* event)

@@ -100,23 +100,16 @@ protected:
     void nextCheckState() override;
 };
 
-// A push button that knows whether its click is being handled because the user pressed it (mouse or
-// keyboard), as against a click run by the program.
+// A push button that Enter presses as Space does, and that a press getting past an open modal window leaves
+// unclicked.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
     PushButton(const QString& name, const QString& caption, QWidget* parent);
 
-    bool isPressed() const { return m_userClick; }
-
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
-
-private:
-    bool m_userClick = false;
 };
 
 // Numeric entry with '#' digit places, '_' shown in unfilled places and '-' as fixed separators. Read and

@@ -101,18 +101,6 @@ TEST_F(Controls, CheckBoxReportsChangesMadeByTheProgram)
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(Controls, PushButtonKnowsAUserClickFromAProgramClick)
-{
-    platform::PushButton button(QStringLiteral("cmdCompute"), QStringLiteral("Compute"), nullptr);
-    std::vector<bool> pressed;
-    QObject::connect(&button, &QPushButton::clicked, [&] { pressed.push_back(button.isPressed()); });
-    button.show();
-    QTest::mouseClick(&button, Qt::LeftButton);
-    button.click();
-    EXPECT_EQ(pressed, (std::vector<bool> { true, false }));
-    EXPECT_FALSE(button.isPressed());
-}
-
 TEST_F(Controls, RichTextFindsWholeWordsAndColoursTheSelection)
 {
     platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
@@ -276,8 +264,7 @@ TEST_F(Controls, ChildWindowMenuHoldsTheEraEntriesAndClosesByCtrlF4)
 
 }
 
-// Enter and Space press the focused button as the user's own press; Enter with Ctrl or Shift, or held down, does
-// not.
+// Enter and Space press the focused button; Enter with Ctrl or Shift, or held down, does not.
 TEST_F(Controls, EnterPressesTheFocusedButton)
 {
     const struct {
@@ -296,16 +283,11 @@ TEST_F(Controls, EnterPressesTheFocusedButton)
         QWidget window;
         auto* button = new platform::PushButton(QStringLiteral("cmdGo"), QStringLiteral("Go"), &window);
         int clicks = 0;
-        bool pressedByUser = false;
-        QObject::connect(button, &QPushButton::clicked, [&] {
-            ++clicks;
-            pressedByUser = button->isPressed();
-        });
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
         window.show();
         button->setFocus();
         QTest::keyClick(button, c.key, c.modifiers);
         EXPECT_EQ(clicks, c.clicks);
-        EXPECT_EQ(pressedByUser, c.clicks == 1);
     }
 }
 
