@@ -65,7 +65,6 @@ public:
     void showChild();
     // Creates the window's frame without showing it, so it can be filled and placed first.
     void load();
-    bool isLoaded() const { return m_subWindow != nullptr; }
     // False when the window chose to stay open.
     bool closeWindow();
     QMdiSubWindow* subWindow() const { return m_subWindow; }
