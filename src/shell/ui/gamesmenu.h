@@ -29,7 +29,6 @@ public:
 
     // The page's controls are children of the tab control, placed from its top left corner.
     void addPage(const QString& caption, QWidget* page);
-    QTabBar* tabBar() const { return m_bar; }
     // Also gives the captions on it a colour that reads on it.
     void setBackColor(const QColor& colour);
     static QColor captionColorOn(const QColor& background);
