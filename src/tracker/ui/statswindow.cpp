@@ -204,8 +204,6 @@ void StatsWindow::Form_Load()
 void StatsWindow::Form_Unload()
 {
     platform::showHint(QString());
-    for (QWidget* w : removeControls())
-        w->hide();
     // This window has left the open windows already, so the tracker's button reads "Compile Stats" again.
     emit tracker::TrackerEvents::instance().statsWindowChanged(m_family);
 }
