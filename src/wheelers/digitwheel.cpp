@@ -78,10 +78,9 @@ std::vector<WheelSelection> drawDigitWheel(const DigitWheelInput& input)
         input.noSimilar ? sortedDigitKey : digitKey);
 }
 
-std::string digitWheelText(const DigitWheelInput& input)
+std::string digitWheelLines(const DigitWheelInput& input)
 {
-    const std::vector<WheelSelection> selections = drawDigitWheel(input);
-    return digitWheelHeader(input) + selectionLines(selections, LineStyle::Digits);
+    return selectionLines(drawDigitWheel(input), LineStyle::Digits);
 }
 
 }

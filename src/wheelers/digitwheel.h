@@ -38,7 +38,7 @@ std::string digitWheelHeader(const DigitWheelInput& input);
 // and the pool is stored.
 std::vector<WheelSelection> drawDigitWheel(const DigitWheelInput& input);
 
-// The whole text: header and twenty lines.
-std::string digitWheelText(const DigitWheelInput& input);
+// The twenty lines of a run, drawn from the stored pool, each ended by a line feed.
+std::string digitWheelLines(const DigitWheelInput& input);
 
 }

@@ -187,10 +187,9 @@ std::vector<WheelSelection> drawLottoWheel(const LottoWheelInput& input)
         kSelections, [&input] { return drawLottoWheelSelection(input); }, numberKey);
 }
 
-std::string lottoWheelText(const LottoWheelInput& input)
+std::string lottoWheelLines(const LottoWheelInput& input)
 {
-    const std::vector<WheelSelection> selections = drawLottoWheel(input);
-    return lottoWheelHeader(input) + selectionLines(selections, LineStyle::Joined);
+    return selectionLines(drawLottoWheel(input), LineStyle::Joined);
 }
 
 }

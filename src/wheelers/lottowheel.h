@@ -63,7 +63,7 @@ WheelSelection drawLottoWheelSelection(const LottoWheelInput& input);
 // Forty pairwise different selections. Call it once the input has passed its checks and the pool is stored.
 std::vector<WheelSelection> drawLottoWheel(const LottoWheelInput& input);
 
-// The whole text: header and forty lines.
-std::string lottoWheelText(const LottoWheelInput& input);
+// The forty lines of a run, drawn from the stored pool, each ended by a line feed.
+std::string lottoWheelLines(const LottoWheelInput& input);
 
 }

@@ -30,13 +30,13 @@ protected:
         in.noSimilar = noSimilar;
         return in;
     }
-    // The lines of the text after the header, without the empty rest after the last line feed.
-    static QStringList selectionLines(const std::string& text, int headerLines)
+    // The selection lines, without the empty rest after the last line feed.
+    static QStringList linesOf(const std::string& text)
     {
         QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
         EXPECT_EQ(lines.last(), QString()); // the last line ends with its line feed
         lines.removeLast();
-        return lines.mid(headerLines);
+        return lines;
     }
 };
 
@@ -58,8 +58,7 @@ TEST_F(DigitWheel, TwentyDifferentSelectionsFromThePoolWithTheConstantInPlace)
     const DigitWheelInput in = input(Family::Pick3, { "1", "2", "3", "4", "5", "6" }, { false, true, false });
     ASSERT_EQ(wheelers::checkDigitWheel(in), std::nullopt);
     wheelers::storeDigitPool(in);
-    const std::string text = wheelers::digitWheelText(in);
-    const QStringList lines = selectionLines(text, 10);
+    const QStringList lines = linesOf(wheelers::digitWheelLines(in));
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(std::set<QString>(lines.begin(), lines.end()).size(), 20u);
     for (const QString& line : lines) {

@@ -88,13 +88,11 @@ TEST_F(LottoWheel, FortyDifferentAscendingLinesFromThePoolWithTheConstants)
         const LottoWheelInput& in = c.in;
         ASSERT_EQ(wheelers::checkLottoWheel(in), std::nullopt);
         wheelers::storeLottoPool(in);
-        const std::string text = wheelers::lottoWheelText(in);
         const std::string header = wheelers::lottoWheelHeader(in);
-        ASSERT_EQ(text.substr(0, header.size()), header);
         EXPECT_NE(
             header.find(c.constants.empty() && !c.ball ? "Constants: Off\n" : "Constants: On\n"), std::string::npos);
 
-        QStringList lines = QString::fromStdString(text.substr(header.size())).split(QLatin1Char('\n'));
+        QStringList lines = QString::fromStdString(wheelers::lottoWheelLines(in)).split(QLatin1Char('\n'));
         ASSERT_EQ(lines.takeLast(), QString()) << "the last line ends with its line feed";
         ASSERT_EQ(lines.size(), 40);
         EXPECT_EQ(std::set<QString>(lines.begin(), lines.end()).size(), 40u);

@@ -170,8 +170,7 @@ WheelerWindow::Checked DigitWheelerWindow::check()
         return checked;
     checked.run.storePool = [input] { storeDigitPool(input); };
     checked.run.header = [input] { return digitWheelHeader(input); };
-    checked.run.lines
-        = [input](const std::function<bool()>&) { return selectionLines(drawDigitWheel(input), LineStyle::Digits); };
+    checked.run.lines = [input](const std::function<bool()>&) { return digitWheelLines(input); };
     checked.run.closeWaitAfterLines = input.noSimilar;
     return checked;
 }

@@ -251,8 +251,7 @@ WheelerWindow::Checked LottoWheelerWindow::check()
         return checked;
     checked.run.storePool = [in] { storeLottoPool(in); };
     checked.run.header = [in] { return lottoWheelHeader(in); };
-    checked.run.lines
-        = [in](const std::function<bool()>&) { return selectionLines(drawLottoWheel(in), LineStyle::Joined); };
+    checked.run.lines = [in](const std::function<bool()>&) { return lottoWheelLines(in); };
     return checked;
 }
 
