@@ -636,11 +636,11 @@ void RichTextBox::setText(const QString& text)
     fitDesignMetrics();
 }
 
-void RichTextBox::appendLine(const QString& line)
+void RichTextBox::appendText(const QString& text)
 {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(line + QLatin1Char('\n'), QTextCharFormat());
+    cursor.insertText(text, QTextCharFormat());
 }
 
 int RichTextBox::find(const QString& what, int start, bool wholeWord, bool matchCase)

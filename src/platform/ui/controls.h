@@ -159,8 +159,8 @@ public:
     QString text() const { return toPlainText(); }
     // Replaces the whole text, plain and black again.
     void setText(const QString& text);
-    // Appends one line and its line feed.
-    void appendLine(const QString& line);
+    // Appends the text at the end as it stands, line feeds included, plain and at the box's line pitch.
+    void appendText(const QString& text);
 
     // Finds text at or after start (counted from 0); selects the match and returns its position, or -1 and
     // leaves the selection as it was.

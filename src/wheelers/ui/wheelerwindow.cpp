@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTextCursor>
 
 using core::Family;
 using core::familyWindows;
@@ -108,11 +107,8 @@ void WheelerWindow::compute(Invocation how)
     const std::string lines = run.lines(beforeComparison);
     if (!run.closeWaitAfterLines)
         shell::closeCalculate();
-    if (results.box && !lines.empty()) {
-        QTextCursor end(results.box->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(text(lines));
-    }
+    if (results.box && !lines.empty())
+        results.box->appendText(text(lines));
     finish();
 }
 

@@ -129,8 +129,8 @@ TEST_F(Controls, RichTextFindsWholeWordsAndColoursTheSelection)
 TEST_F(Controls, RichTextAppendsLinesAndSignalsRightClicks)
 {
     platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
-    box.appendLine(QStringLiteral("one"));
-    box.appendLine(QStringLiteral("two"));
+    box.appendText(QStringLiteral("one\n"));
+    box.appendText(QStringLiteral("two\n"));
     EXPECT_EQ(box.text(), QStringLiteral("one\ntwo\n"));
     int rights = 0;
     QObject::connect(&box, &platform::RichTextBox::rightClicked, [&] { ++rights; });

@@ -72,7 +72,7 @@ TEST_F(WindowFont, TextBoxKeepsTheDesignedPitchForAnyFace)
     // One pixel of margin above and below the text; the last line feed opens an eleventh line.
     EXPECT_DOUBLE_EQ(box.document()->size().height(), 11 * 13 + 2);
     for (int i = 11; i <= 19; ++i)
-        box.appendLine(QString::number(i));
+        box.appendText(QString::number(i) + QLatin1Char('\n'));
     EXPECT_DOUBLE_EQ(box.document()->size().height(), 20 * 13 + 2);
     box.setText(box.text().trimmed());
     EXPECT_DOUBLE_EQ(box.document()->size().height(), 19 * 13 + 2);
