@@ -47,9 +47,14 @@ std::vector<std::size_t> boxPlaces(const GameRow& game)
         return { 1, 1, 1, 1 };
     case Family::PowerBall:
         return { 10, 2 };
-    default:
+    case Family::Pick5:
+    case Family::Pick6:
+    case Family::Keno:
         return { 2 * static_cast<std::size_t>(game.picks) };
+    case Family::Custom:
+        break;
     }
+    return {}; // Custom's constants have dialogs of their own
 }
 
 // Draws from a fixed seed so that a failing input fails again; reseeds change nothing.

@@ -35,9 +35,14 @@ int expectedLength(Family family)
         return 4;
     case Family::Pick5:
         return 10;
-    default:
-        return 12; // Pick 6, and PowerBall's five numbers and ball
+    case Family::Pick6:
+    case Family::PowerBall: // five numbers and the ball
+        return 12;
+    case Family::Keno:
+    case Family::Custom:
+        break;
     }
+    return 0; // no tracker, so nothing is ever typed as a winner
 }
 
 // Whether a tracked game may store the text as a winner.

@@ -66,10 +66,15 @@ Layout layoutOf(const GameRow& game)
     case Family::PowerBall:
         // label, occurrences, (ball), share, (ball), score, (ball); then an empty line and the footnote
         return { 1, 45, 2, 7, 2, { 1, 2, 5, 6 }, { { 1, 5, 5 }, { 2, 6, 1 } }, 3 };
-    default:
+    case Family::Pick5:
+    case Family::Pick6:
         // label, occurrences, share, score
         return { 1, game.top, 2, 4, 0, { 1, 3 }, { { 1, 3, game.picks } }, 2 };
+    case Family::Keno:
+    case Family::Custom:
+        break;
     }
+    return {}; // no tracker, so no report
 }
 
 std::vector<std::string> linesOf(const std::string& text)

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <algorithm>
+#include <cassert>
 
 using core::appState;
 using core::Family;
@@ -83,9 +84,16 @@ std::string& numberConstants(const GameRow& game)
         return state.PowerConstants;
     case Family::Keno:
         return state.KenoConstants;
-    default:
+    case Family::Pick5:
+    case Family::Pick6:
         return matrixConstants(game);
+    case Family::Pick3:
+    case Family::Pick4:
+    case Family::Custom:
+        break;
     }
+    assert(false && "the digit games keep a text per position, and Custom its own");
+    return state.PowerConstants;
 }
 
 std::string constantField(const std::string& constants, int k)

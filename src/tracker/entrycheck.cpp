@@ -27,10 +27,14 @@ namespace {
         case Family::Pick6:
             return "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front of "
                    "single digits).";
-        default:
+        case Family::PowerBall:
             return "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front of "
                    "single digits). The PowerBall must be the LAST two entered.";
+        case Family::Keno:
+        case Family::Custom:
+            break;
         }
+        return {}; // Keno and Custom have no tracker, so none of their winners is ever checked
     }
 
     std::string digitsExample(Family family)
@@ -44,10 +48,14 @@ namespace {
             return " For example, enter 01-09-12-19-24 simply as 0109121924.";
         case Family::Pick6:
             return " For example, enter 01-09-12-19-24-30 simply as 010912192430.";
-        default:
+        case Family::PowerBall:
             return " For example, enter 01-09-12-24-30 (22) simply as 010912243022. Make sure the PowerBall is the "
                    "LAST two digits entered.";
+        case Family::Keno:
+        case Family::Custom:
+            break;
         }
+        return {}; // no tracker, as above
     }
 
     // The two-digit groups of an all-digit text.

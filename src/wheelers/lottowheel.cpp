@@ -26,10 +26,16 @@ namespace {
             return state.Pick5WheelNumbers;
         case Family::Pick6:
             return std::span<std::int16_t>(state.Pick6WheelNumbers).first(18);
-        default:
-            assert(family == Family::PowerBall);
+        case Family::PowerBall:
             return state.PowerWheelNumbers;
+        case Family::Pick3:
+        case Family::Pick4:
+        case Family::Keno:
+        case Family::Custom:
+            break;
         }
+        assert(false && "only Pick 5, Pick 6 and PowerBall have a lotto wheel");
+        return {};
     }
 
     void storeBoxes(std::span<std::int16_t> pool, const std::vector<std::string>& boxes)
@@ -62,9 +68,15 @@ namespace {
             return [top] { return DrawPick5WheelNumber(top); };
         case Family::Pick6:
             return [top] { return DrawPick6WheelNumber(top); };
-        default:
+        case Family::PowerBall:
             return [top] { return DrawPowerWheelNumber(top); };
+        case Family::Pick3:
+        case Family::Pick4:
+        case Family::Keno:
+        case Family::Custom:
+            break;
         }
+        return {}; // no lotto wheel, so no picker
     }
 
     // How many different selections the pool can make, counted up to `needed`. Constants that hold the same

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <cassert>
+
 using core::Family;
 using core::familyWindows;
 using core::HelpTopic;
@@ -51,9 +53,16 @@ namespace {
             return kPick5;
         case Family::Pick6:
             return kPick6;
-        default:
+        case Family::PowerBall:
             return kPower;
+        case Family::Pick3:
+        case Family::Pick4:
+        case Family::Keno:
+        case Family::Custom:
+            break;
         }
+        assert(false && "only Pick 5, Pick 6 and PowerBall have a lotto wheeler");
+        return kPower;
     }
 
     constexpr double kBoxTop = 360;
