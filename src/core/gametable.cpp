@@ -116,26 +116,6 @@ const GameRow* servedGame(Family family)
     return nullptr;
 }
 
-GameRules rulesOf(const GameRow& game)
-{
-    switch (game.family) {
-    case Family::Pick3:
-    case Family::Pick4:
-        return { 0, game.top, game.picks, true, false, false };
-    case Family::PowerBall:
-        return { 1, game.top, game.picks, false, true, true };
-    case Family::Pick5:
-    case Family::Pick6:
-    case Family::Keno:
-        return { 1, game.top, game.picks, false, false, true };
-    case Family::Custom:
-        break;
-    }
-    const CustomSettings& custom = appState().Custom;
-    return { custom.LowerNumber, custom.UpperNumber, custom.CustomPicks, custom.Repeat == 1, custom.Extra == 1,
-        custom.InOrder == 1 };
-}
-
 bool hasTracker(const GameRow& row) { return row.entries != nullptr; }
 
 std::optional<EntryList>& entryList(const GameRow& row)

@@ -26,16 +26,6 @@ struct GameRow {
     int statsBoxHeight; // twips of the statistics window's report box for a Pick 5 or Pick 6 matrix, else 0
 };
 
-// How a game draws its numbers. Every game but Custom has fixed rules; Custom's are the user's settings.
-struct GameRules {
-    int lower, upper; // the range of each number (for Keno the picks are the most spots)
-    int picks; // numbers per selection, an extra number not counted
-    bool repeats; // a number may come more than once
-    bool extra; // an extra number drawn on its own (the PowerBall)
-    bool inOrder; // shown smallest first
-    bool operator==(const GameRules&) const = default;
-};
-
 // The code of each game and matrix, as GameChoice holds it: the game table is written with these names, and so is
 // everything else that means one game.
 namespace Game {
@@ -88,7 +78,6 @@ bool hasMatrices(Family family);
 // The game a family's windows serve now: its one game, or for Pick 5 and Pick 6 the matrix of GameChoice (null
 // when GameChoice names none of the family).
 const GameRow* servedGame(Family family);
-GameRules rulesOf(const GameRow& game);
 
 bool hasTracker(const GameRow& row);
 std::optional<EntryList>& entryList(const GameRow& row);

@@ -7,17 +7,14 @@
 using core::appState;
 using core::AppState;
 using core::currentGame;
-using core::CustomSettings;
 using core::EntryList;
 using core::entryList;
 using core::Family;
 using core::gameByCode;
 using core::GameRow;
-using core::GameRules;
 using core::gameTable;
 using core::hasTracker;
 using core::matrixConstants;
-using core::rulesOf;
 
 namespace {
 
@@ -103,43 +100,6 @@ TEST_F(GameTable, CurrentGameFollowsGameChoice)
     EXPECT_EQ(currentGame(Family::Pick6), nullptr);
     matrixConstants(*currentGame(Family::Pick5)) = "0512";
     EXPECT_EQ(appState().Pick5Constants[1], "0512");
-}
-
-TEST_F(GameTable, RulesOfEachKindOfGame)
-{
-    // Custom's rules are whatever its set-up stored; the other games ignore these settings.
-    struct Case {
-        const char* what;
-        int code;
-        CustomSettings custom;
-        GameRules rules;
-    } const cases[] = {
-        { "Pick 3: three digits, each 0 to 9, repeats allowed, in drawn order", core::Game::Pick3, {},
-            { 0, 9, 3, true, false, false } },
-        { "Pick 4: four digits", core::Game::Pick4, {}, { 0, 9, 4, true, false, false } },
-        { "a Pick 6 matrix: 1 to its top, no repeats, smallest first", core::Game::Pick649, {},
-            { 1, 49, 6, false, false, true } },
-        { "a Pick 5 matrix", core::Game::Pick530, {}, { 1, 30, 5, false, false, true } },
-        { "PowerBall: five of 1 to 45 and the ball drawn on its own", core::Game::PowerBall, {},
-            { 1, 45, 5, false, true, true } },
-        { "Keno: up to ten spots of 1 to 80", core::Game::Keno, {}, { 1, 80, 10, false, false, true } },
-        { "Custom with repeats, in order", core::Game::Custom,
-            { .UpperNumber = 40, .LowerNumber = 5, .Repeat = 1, .CustomPicks = 7, .Extra = 0, .InOrder = 1 },
-            { 5, 40, 7, true, false, true } },
-        { "Custom with an extra number, as drawn", core::Game::Custom,
-            { .UpperNumber = 36, .LowerNumber = 1, .Repeat = 0, .CustomPicks = 6, .Extra = 1, .InOrder = 0 },
-            { 1, 36, 6, false, true, false } },
-    };
-    for (const Case& c : cases) {
-        appState().Custom = c.custom;
-        const GameRules rules = rulesOf(*gameByCode(c.code));
-        EXPECT_EQ(rules.lower, c.rules.lower) << c.what;
-        EXPECT_EQ(rules.upper, c.rules.upper) << c.what;
-        EXPECT_EQ(rules.picks, c.rules.picks) << c.what;
-        EXPECT_EQ(rules.repeats, c.rules.repeats) << c.what;
-        EXPECT_EQ(rules.extra, c.rules.extra) << c.what;
-        EXPECT_EQ(rules.inOrder, c.rules.inOrder) << c.what;
-    }
 }
 
 }
