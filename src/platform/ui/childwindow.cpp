@@ -155,7 +155,8 @@ namespace {
 
         void colour()
         {
-            // Active: white on navy; inactive: light grey on dark grey, as the era's default scheme has them.
+            // Active: white on navy; inactive: light grey on dark grey, the colours of the child windows' title bars,
+            // so that every caption on the screen tells alike which window has the keyboard.
             const bool active = parentWidget()->isActiveWindow();
             QPalette colours = palette();
             colours.setColor(QPalette::Window, active ? kActiveCaption : kInactiveCaption);
@@ -170,7 +171,7 @@ namespace {
     // The window menu of a window inside the main window holds the era's entries alone. Qt adds "Stay on Top",
     // which a window inside another has no use for, and gives Close the platform's close keys, Ctrl+W among
     // them: the main window's menus have that key for the word processor, and a key claimed twice does nothing.
-    // Close keeps Ctrl+F4 alone, the key that closed a document window of the era.
+    // Close keeps Ctrl+F4 alone, a key no menu of the main window takes.
     void keepEraEntries(QMdiSubWindow* window)
     {
         QMenu* menu = window->systemMenu();

@@ -30,15 +30,15 @@ namespace platform {
 namespace {
 
     // The design's three window font sizes at 96 dots per inch: the pixel size at which the substitute face
-    // matches the original's line pitch, that pitch (the distance between the lines of a list or report), and
-    // the spacing that brings the face's digits and blanks to the original's widths in lists and reports.
+    // matches the designed face's line pitch, that pitch (the distance between the lines of a list or report), and
+    // the spacing that brings the face's digits and blanks to the designed face's widths in lists and reports.
     struct FontSize {
         double points;
         int pixels;
         int pitch;
         int columnSpacing;
     };
-    // At 8.25 points the original's digits are 6 pixels wide and its blanks 3; the substitute's are 7 and 3.5,
+    // At 8.25 points the designed face's digits are 6 pixels wide and its blanks 3; the substitute's are 7 and 3.5,
     // which would push the last column of a full list or report out of its box. No list or report uses the
     // larger sizes.
     constexpr FontSize kFontSizes[] = { { 8.25, 11, 13, -1 }, { 9.75, 13, 16, 0 }, { 12, 17, 20, 0 } };
@@ -232,7 +232,7 @@ qreal tightestCaptionSpacing(int pixelSize)
 
 QFont fittedCaptionFont(const QFont& designed, const QString& caption, int room)
 {
-    // The captions were laid out for the original's letters, which are narrower than any face with its line
+    // The captions were laid out for the designed face's letters, which are narrower than any face with its line
     // pitch: a caption that would overrun its room takes its letters closer together, never more than it needs
     // and never so far that they touch; one that still overruns takes the face's next smaller sizes, a pixel at a
     // time, each with the loosest spacing at which it fits.
@@ -269,9 +269,9 @@ void fitCaption(QWidget* control)
 
 QFont windowFont(double points, bool bold)
 {
-    // Faces whose letters are as wide as the original's: the regular face of normal width, since the lists and
+    // Faces whose letters are as wide as the designed face's: the regular face of normal width, since the lists and
     // reports were laid out in columns that a narrow face would leave half empty; the bold face condensed, as
-    // the normal bold is a good deal wider than the original's bold and would cut off the captions sized for it.
+    // the normal bold is a good deal wider than the designed bold and would cut off the captions sized for it.
     // Both keep the line pitch at each size.
     QFont font;
     font.setFamilies({ bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans") });
@@ -608,7 +608,7 @@ RichTextBox::RichTextBox(const QString& name, QWidget* parent)
 
 void RichTextBox::fitDesignMetrics()
 {
-    // The text's columns line up with blanks, as wide as the original's.
+    // The text's columns line up with blanks, as wide as the designed face's.
     document()->setDefaultFont(columnFont(font()));
     // Every block of the text takes the pitch, whatever face the machine substitutes; text inserted later
     // inherits it from the block it is inserted into.

@@ -17,7 +17,8 @@
 namespace platform {
 
 // The program's sans-serif window font at a point size ("MS Sans Serif 8.25 bold" is windowFont(8.25, true)):
-// a packaged face at the pixel size whose line pitch and letter widths are the original's at 96 dots per inch.
+// a packaged face at the pixel size whose line pitch and letter widths come nearest the designed face's at 96
+// dots per inch, since every window, list and report was laid out in that face.
 QFont windowFont(double points, bool bold = false);
 // Brings the one-line caption of a panel, label, check box, option button or push button whole inside its
 // control, clear of its edges, and keeps it so as its caption, size and font change: its letters closer
@@ -37,7 +38,7 @@ inline constexpr qreal kTightestSpacing = -1.5;
 // font at 8.25, 9.75 and 12 points.
 int linePitch(const QFont& font);
 // The font with which a list or report box sets its text: the letters spaced so that its digits and blanks are
-// as wide as the original's, for the columns that were laid out with them.
+// as wide as the designed face's, for the columns that were laid out with them.
 QFont columnFont(const QFont& font);
 
 // Gives a new control its name and its place in twips.

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-// The desktop's colours that the program's style and several windows paint with, as the era's default colour
-// scheme has them.
+// The colours the program's style and several windows paint with, one scheme for every window whatever the
+// desktop's, since the windows' bevels and captions were designed in them.
 namespace platform {
 
 // The face of buttons, panels and dialog backgrounds.

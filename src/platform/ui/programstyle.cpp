@@ -120,8 +120,8 @@ namespace {
                 if (bar)
                     return bar->orientation == Qt::Horizontal ? bar->rect.height() : bar->rect.width();
             }
-            // The windows inside the main window were laid out with the era's title bars, whatever font the
-            // window itself has.
+            // The windows inside the main window were laid out for title bars of these heights, whatever font the
+            // window itself has: a taller bar would cut off their lowest controls.
             if (metric == PM_TitleBarHeight)
                 return isToolTitleBar(widget) ? kToolTitleHeight : kTitleHeight;
             return QProxyStyle::pixelMetric(metric, option, widget);
@@ -180,8 +180,8 @@ namespace {
 void installProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);
-    // The era's default font, which every window's menus, status line and messages were drawn in; set before
-    // any window exists, so that no other face or size is ever loaded for them.
+    // The windows' own font for the menus, the status line and the messages too, so that the screen shows one
+    // face; set before any window exists, so that no other face or size is ever loaded for them.
     QApplication::setFont(windowFont(8.25));
 }
 

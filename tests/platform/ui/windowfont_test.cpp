@@ -21,7 +21,7 @@ double tenLines(const QFont& font)
 
 // The substitute face itself has the line pitch the layouts were designed with at each size, so captions, panels
 // and entry boxes stand where the design puts them, not only the lists that lock their pitch.
-TEST_F(WindowFont, SubstituteHasTheOriginalsLinePitch)
+TEST_F(WindowFont, SubstituteHasTheDesignedLinePitch)
 {
     const struct {
         double points;
@@ -46,7 +46,7 @@ TEST_F(WindowFont, SubstituteHasTheOriginalsLinePitch)
     }
 }
 
-TEST_F(WindowFont, LettersAndColumnsAreAsWideAsTheOriginals)
+TEST_F(WindowFont, LettersAndColumnsAreAsWideAsDesigned)
 {
     const QFont font = platform::windowFont(8.25);
     EXPECT_NEAR(QFontMetricsF(font).averageCharWidth(), 6.0, 0.6);
