@@ -65,7 +65,7 @@ Layout layoutOf(const GameRow& game)
     }
     case Family::PowerBall:
         // label, occurrences, (ball), share, (ball), score, (ball); then an empty line and the footnote
-        return { 1, 45, 2, 7, 2, { 1, 2, 5, 6 }, { { 1, 5, 5 }, { 2, 6, 1 } }, 3 };
+        return { 1, game.top, 2, 7, 2, { 1, 2, 5, 6 }, { { 1, 5, 5 }, { 2, 6, 1 } }, 3 };
     case Family::Pick5:
     case Family::Pick6:
         // label, occurrences, share, score
