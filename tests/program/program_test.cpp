@@ -1,4 +1,4 @@
-#include "../tracker/tempfolder.h"
+#include "support/tempfolder.h"
 
 #include "app/wiring.h"
 #include "core/appstate.h"
@@ -37,7 +37,7 @@ using shell::Section;
 
 // The program as main.cpp wires it, with fakes for the services, started in a folder of its own, and an end of
 // the program that is only counted.
-class Program : public tracker_testing::InTempFolderOf<testing_support::WidgetTest> {
+class Program : public testing_support::InTempFolderOf<testing_support::WidgetTest> {
 protected:
     void SetUp() override
     {

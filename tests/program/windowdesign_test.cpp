@@ -1,4 +1,4 @@
-#include "../tracker/tempfolder.h"
+#include "support/tempfolder.h"
 
 #include "app/wiring.h"
 #include "core/appstate.h"
@@ -106,7 +106,7 @@ void expectFrame(const QWidget* frameWidget, const QWidget* window, Frame frame)
     }
 }
 
-class WindowDesign : public tracker_testing::InTempFolderOf<testing_support::WidgetTest> {
+class WindowDesign : public testing_support::InTempFolderOf<testing_support::WidgetTest> {
 protected:
     void SetUp() override
     {

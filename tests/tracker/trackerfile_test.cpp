@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "tracker/entrylist.h"
 #include "tracker/trackerfile.h"
 
@@ -19,9 +19,9 @@ using core::EntryList;
 namespace {
 
 using namespace tracker;
-using tracker_testing::entries;
+using testing_support::entries;
 
-class TrackerFile : public tracker_testing::InTempFolder { };
+class TrackerFile : public testing_support::InTempFolder { };
 
 TEST_F(TrackerFile, WritesOneEntryPerCrLfLineOldestFirst)
 {
@@ -141,7 +141,7 @@ namespace {
 
 using namespace tracker;
 
-class TrackerFileOpen : public tracker_testing::InTempFolder { };
+class TrackerFileOpen : public testing_support::InTempFolder { };
 
 // Whatever stands in a tracker file's place, opening it never blocks, never reads without end and never takes
 // something that is not a file for an empty list that may be saved over.

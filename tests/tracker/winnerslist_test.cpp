@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "tracker/entrylist.h"
 #include "tracker/winnerslist.h"
 
@@ -15,8 +15,8 @@ using core::GameRow;
 namespace {
 
 using namespace tracker;
-using tracker_testing::blanks;
-using tracker_testing::entries;
+using testing_support::blanks;
+using testing_support::entries;
 
 const QDateTime kToday(QDate(1996, 6, 14), QTime(13, 5, 9));
 

@@ -9,7 +9,7 @@ namespace {
 
 using core::Family;
 
-class BoxFit : public tracker_testing::WithTrackerWindows { };
+class BoxFit : public testing_support::WithTrackerWindows { };
 
 // A tracker file of 75 different entries, the most a list shows: every row and column of the list filled, the
 // widest numbers in its last columns.

@@ -22,10 +22,10 @@ namespace {
 using platform::MsgStyle;
 using platform::PushButton;
 using platform::RichTextBox;
-using tracker_testing::child;
-using tracker_testing::click;
-using tracker_testing::entries;
-using tracker_testing::listOf;
+using testing_support::child;
+using testing_support::click;
+using testing_support::entries;
+using testing_support::listOf;
 
 const QString kTrackerWhoops = QStringLiteral(
     "You have to enter at least 1 combination in order to get the stat info. Click on \"Add/Remove\" to do so.");
@@ -38,7 +38,7 @@ void choose(platform::Option3D* option)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
-class Statistics : public tracker_testing::WithTrackerWindows {
+class Statistics : public testing_support::WithTrackerWindows {
 protected:
     static StatsWindow* statsWindow(const char* name)
     {

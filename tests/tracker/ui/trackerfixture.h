@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../tempfolder.h"
+#include "support/tempfolder.h"
 
 #include "core/appstate.h"
 #include "platform/ui/controls.h"
@@ -13,7 +13,7 @@
 #include <QMdiArea>
 #include <QTest>
 
-namespace tracker_testing {
+namespace testing_support {
 
 template <typename T> T* child(QWidget* window, const char* name)
 {

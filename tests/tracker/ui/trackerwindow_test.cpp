@@ -32,12 +32,12 @@ namespace {
 using platform::MsgAnswer;
 using platform::MsgStyle;
 using platform::PushButton;
-using tracker_testing::child;
-using tracker_testing::click;
-using tracker_testing::entries;
-using tracker_testing::listOf;
+using testing_support::child;
+using testing_support::click;
+using testing_support::entries;
+using testing_support::listOf;
 
-class TrackerWindowTest : public tracker_testing::WithTrackerWindows {
+class TrackerWindowTest : public testing_support::WithTrackerWindows {
 protected:
     // Runs the Add/Remove dialog of a tracker: `steps` act on it, then it is closed.
     static void withEntryDialog(QWidget* tracker, const char* button, const std::function<void(QWidget*)>& steps)

@@ -1,5 +1,5 @@
+#include "support/tempfolder.h"
 #include "support/ui/widgettest.h"
-#include "tracker/tempfolder.h"
 
 #include "core/appstate.h"
 #include "core/families.h"
@@ -30,7 +30,7 @@ namespace {
 
 // A main window of a known size holding the wheeler, with the windows it reaches registered as the program
 // registers them; the please-wait window counts its openings.
-class DigitWheeler : public tracker_testing::InTempFolderOf<testing_support::WidgetTest> {
+class DigitWheeler : public testing_support::InTempFolderOf<testing_support::WidgetTest> {
 protected:
     void SetUp() override
     {

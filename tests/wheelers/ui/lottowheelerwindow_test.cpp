@@ -1,4 +1,4 @@
-#include "../../tracker/tempfolder.h"
+#include "support/tempfolder.h"
 
 #include "core/appstate.h"
 #include "core/families.h"
@@ -41,7 +41,7 @@ const QString kWheelerWhoops = QStringLiteral("You must have at least 1 past win
 
 // The wheelers in a main window of a known size, with the results, statistics and please-wait windows they open,
 // in a folder of their own for the tracker files.
-class LottoWheelers : public tracker_testing::InTempFolderOf<testing_support::WidgetTest> {
+class LottoWheelers : public testing_support::InTempFolderOf<testing_support::WidgetTest> {
 protected:
     void SetUp() override
     {

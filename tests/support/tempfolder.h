@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace tracker_testing {
+namespace testing_support {
 
 // Every test works in a folder of its own, which is the current folder while it runs: the tracker files are
 // named without one. The base is the kind of test, of computing code or of windows.
