@@ -19,40 +19,80 @@ namespace {
     // maximise, close), with padding and the frame around them: room found ample in the common window managers.
     constexpr int kCaptionFurniture = 120;
 
-    // A message box as wide as its whole title needs in the window manager's title bar, not only as wide as
-    // its text and buttons: a short message under a long title ("Search Completed!" under "Pick 3 Find
-    // (Tracker)") otherwise has its title cut to a few letters.
+    // How far a window manager's frame reaches out around a window's inside, read off the windows it has framed
+    // already (they all wear the same frame); none before it has framed any.
+    QMargins framesMargins()
+    {
+        QMargins widest;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            const QRect inside = window->geometry();
+            const QRect frame = window->frameGeometry();
+            widest.setLeft(std::max(widest.left(), inside.left() - frame.left()));
+            widest.setTop(std::max(widest.top(), inside.top() - frame.top()));
+            widest.setRight(std::max(widest.right(), frame.right() - inside.right()));
+            widest.setBottom(std::max(widest.bottom(), frame.bottom() - inside.bottom()));
+        }
+        return widest;
+    }
+
+    // A message box as wide as its whole title needs in the window manager's title bar as well as its message, and
+    // sized and placed once, before it reaches the screen.
     class TitledMessageBox final : public QMessageBox {
     public:
         using QMessageBox::QMessageBox;
 
     protected:
-        // The box sizes itself to its contents when shown and whenever its layout changes; the title's width
-        // is then added to what it works out.
+        // Once on the screen the box keeps the size it opened with: its texts do not change while it is open. A
+        // window manager may not yet have told the toolkit where it put the box, and a resize made then carries the
+        // box to the place the toolkit last heard of, such as the screen's corner with the title above its edge.
         bool event(QEvent* event) override
         {
-            const bool handled = QMessageBox::event(event);
-            if (event->type() == QEvent::LayoutRequest)
-                fitTitle();
-            return handled;
+            if (event->type() == QEvent::LayoutRequest && isVisible())
+                return QDialog::event(event); // NOLINT(bugprone-parent-virtual-call): the box's own resize is skipped
+            return QMessageBox::event(event);
         }
+
+        // The toolkit fits the box to its message, text, icon and buttons, and centres it on its owner here, before
+        // the box is on the screen; a title that needs more room widens it about its centre.
         void showEvent(QShowEvent* event) override
         {
             QMessageBox::showEvent(event);
-            fitTitle();
+            const int forMessage = width();
+            int forTitle = widthForTitle();
+            if (const QScreen* shown = screen())
+                forTitle = std::min(forTitle, shown->availableGeometry().width());
+            const int wanted = std::max(forMessage, forTitle);
+            QRect inside = geometry();
+            inside.setLeft(inside.left() - (wanted - forMessage) / 2);
+            inside.setWidth(wanted);
+            if (wanted != forMessage)
+                setFixedWidth(wanted);
+            // A window is moved by the corner of its frame.
+            move(keptOnScreen(inside).topLeft() - (geometry().topLeft() - pos()));
         }
 
     private:
-        void fitTitle()
+        int widthForTitle() const
         {
             // Title bars draw their caption in a bold face about the size of the program's text.
             QFont caption = QApplication::font();
             caption.setBold(true);
-            int wanted = QFontMetrics(caption).horizontalAdvance(windowTitle()) + kCaptionFurniture;
-            if (const QScreen* shown = screen())
-                wanted = std::min(wanted, shown->availableGeometry().width());
-            if (width() < wanted)
-                setFixedWidth(wanted);
+            return QFontMetrics(caption).horizontalAdvance(windowTitle()) + kCaptionFurniture;
+        }
+
+        // The box with its frame and title bar wholly on the screen, so that its title can be read and the box moved.
+        QRect keptOnScreen(QRect inside) const
+        {
+            const QScreen* shown = screen();
+            if (!shown)
+                return inside;
+            const QMargins frame = framesMargins();
+            const QRect room = shown->availableGeometry().marginsRemoved(frame);
+            inside.moveLeft(std::max(room.left(), std::min(inside.left(), room.right() + 1 - inside.width())));
+            inside.moveTop(std::max(room.top(), std::min(inside.top(), room.bottom() + 1 - inside.height())));
+            return inside;
         }
     };
 
