@@ -16,7 +16,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -94,10 +96,90 @@ namespace {
         return window && window->border() == WindowBorder::ToolWindow;
     }
 
+    // The era's option button, one letter a pixel: its round well is dark grey (d) and black (k) on the upper left
+    // and white (w) and light grey (l) on the lower right, around a white inside (i). Drawn pixel by pixel, since a
+    // smoothed circle melts its lower right into the white inside and an empty option reads as an open "C".
+    constexpr int kOptionSize = 12;
+    constexpr std::array<std::string_view, kOptionSize> kOptionWell {
+        "....dddd....",
+        "..ddkkkkdd..",
+        ".dkkiiiikkw.",
+        ".dkiiiiiilw.",
+        "dkiiiiiiiilw",
+        "dkiiiiiiiilw",
+        "dkiiiiiiiilw",
+        "dkiiiiiiiilw",
+        ".dkiiiiiilw.",
+        ".dlliiiillw.",
+        "..wwllllww..",
+        "....wwww....",
+    };
+    // The dot of a chosen option (x) over that well.
+    constexpr std::array<std::string_view, kOptionSize> kOptionDot {
+        "............",
+        "............",
+        "............",
+        "............",
+        ".....xx.....",
+        "....xxxx....",
+        "....xxxx....",
+        ".....xx.....",
+        "............",
+        "............",
+        "............",
+        "............",
+    };
+
+    void drawOptionButton(const QStyleOption& option, QPainter& painter)
+    {
+        const QPalette& palette = option.palette;
+        const bool enabled = option.state & QStyle::State_Enabled;
+        // Grey inside while it is held down, as a check box is, or when it cannot be chosen.
+        const QBrush& inside = enabled && !(option.state & QStyle::State_Sunken) ? palette.base() : palette.button();
+        const QPoint origin = option.rect.topLeft()
+            + QPoint((option.rect.width() - kOptionSize) / 2, (option.rect.height() - kOptionSize) / 2);
+        const auto brushOf = [&](char letter) -> const QBrush* {
+            switch (letter) {
+            case 'd':
+                return &palette.dark();
+            case 'k':
+                return &palette.shadow();
+            case 'w':
+                return &palette.light();
+            case 'l':
+                return &palette.midlight();
+            case 'i':
+                return &inside;
+            case 'x':
+                return &palette.text();
+            default:
+                return nullptr;
+            }
+        };
+        const auto paint = [&](const std::array<std::string_view, kOptionSize>& pattern) {
+            int y = origin.y();
+            for (const std::string_view row : pattern) {
+                int x = origin.x();
+                for (const char letter : row) {
+                    if (const QBrush* brush = brushOf(letter))
+                        painter.fillRect(x, y, 1, 1, *brush);
+                    ++x;
+                }
+                ++y;
+            }
+        };
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        paint(kOptionWell);
+        if (option.state & QStyle::State_On)
+            paint(kOptionDot);
+        painter.restore();
+    }
+
     class ProgramStyle : public QProxyStyle {
     public:
-        // The classic style draws the era's controls: grey bevelled buttons, square 3-D check boxes, round option
-        // buttons, bevelled tabs, flat title bars.
+        // The classic style draws the era's controls: grey bevelled buttons, square 3-D check boxes, bevelled tabs,
+        // flat title bars. The option buttons' wells are drawn here.
         ProgramStyle()
             : QProxyStyle(QStyleFactory::create(QStringLiteral("windows")))
         {
@@ -125,6 +207,16 @@ namespace {
             if (metric == PM_TitleBarHeight)
                 return isToolTitleBar(widget) ? kToolTitleHeight : kTitleHeight;
             return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+            const QWidget* widget) const override
+        {
+            if (element == PE_IndicatorRadioButton && option && painter) {
+                drawOptionButton(*option, *painter);
+                return;
+            }
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
 
         void drawControl(

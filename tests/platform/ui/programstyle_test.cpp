@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QToolBar>
 
 #include <memory>
@@ -146,6 +147,56 @@ TEST_F(ProgramStyle, ChildWindowsTitleBarTakesTheCaptionColours)
     EXPECT_EQ(inactiveBar, 0x808080u);
     EXPECT_TRUE(inactiveCaption.contains(0xc0c0c0));
     EXPECT_FALSE(inactiveCaption.contains(0x000080));
+}
+
+// An option button is the era's crisp round well: dark grey and black on its upper left, white and light grey on
+// its lower right, white inside (grey when it cannot be chosen), with a black dot (grey) when chosen. Only the
+// scheme's own colours appear: a smoothed circle's blends melt the lower right into the inside.
+TEST_F(ProgramStyle, OptionButtonIsTheErasWell)
+{
+    const struct {
+        const char* name;
+        bool checked;
+        bool enabled;
+        QRgb inside;
+        QRgb dot;
+    } cases[] = {
+        { "empty", false, true, 0xffffff, 0xffffff },
+        { "chosen", true, true, 0xffffff, 0x000000 },
+        { "empty, disabled", false, false, 0xc0c0c0, 0xc0c0c0 },
+        { "chosen, disabled", true, false, 0xc0c0c0, 0x808080 },
+    };
+    const QSet<QRgb> scheme { 0xc0c0c0, 0x808080, 0x000000, 0xffffff, 0xdfdfdf };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Option3D option(QStringLiteral("optTest"), QStringLiteral("Number"), nullptr);
+        option.resize(120, 17);
+        option.setChecked(c.checked);
+        option.setEnabled(c.enabled);
+        QStyleOptionButton layout;
+        layout.initFrom(&option);
+        const QRect well = option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &layout, &option);
+        ASSERT_EQ(well.size(), QSize(12, 12));
+        const QImage painted = option.grab().toImage().copy(well);
+        const auto at = [&](int x, int y) { return painted.pixel(x, y) & 0xffffff; };
+        // The ring across the middle row and column, from the outside in.
+        EXPECT_EQ(at(0, 5), 0x808080u);
+        EXPECT_EQ(at(1, 5), 0x000000u);
+        EXPECT_EQ(at(5, 0), 0x808080u);
+        EXPECT_EQ(at(5, 1), 0x000000u);
+        EXPECT_EQ(at(11, 6), 0xffffffu);
+        EXPECT_EQ(at(10, 6), 0xdfdfdfu);
+        EXPECT_EQ(at(6, 11), 0xffffffu);
+        EXPECT_EQ(at(6, 10), 0xdfdfdfu);
+        EXPECT_EQ(at(2, 5), c.inside);
+        EXPECT_EQ(at(9, 6), c.inside);
+        EXPECT_EQ(at(5, 5), c.dot);
+        EXPECT_EQ(at(6, 6), c.dot);
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x)
+                ASSERT_TRUE(scheme.contains(at(x, y))) << x << "," << y << ": " << std::hex << at(x, y);
+        }
+    }
 }
 
 }
