@@ -138,6 +138,9 @@ bool FileSettingsStore::save()
             return false;
         bytes = std::move(*next);
     }
+    // The reader takes no more than kMaxBytes: a longer file would lose every setting in it from the next start.
+    if (bytes.size() > kMaxBytes)
+        return false;
     if (!replaceFile(m_path, bytes))
         return false;
     m_text = std::move(bytes);

@@ -29,8 +29,9 @@ private:
 
 // The settings in a file of the user's, read at the first use and written through at every change. Whatever
 // stands in the file's place that is not a regular file (a device, a pipe, a folder), a file that cannot be read
-// or is too long to be a settings file, and a lock another program holds leave the settings in memory for the
-// run: the program never waits on the file and never writes over what it could not read.
+// or is too long to be a settings file, a change that would make it too long, and a lock another program holds
+// leave the settings in memory for the run: the program never waits on the file, never writes over what it could
+// not read and never writes what it would not read back.
 class FileSettingsStore final : public SettingsStore {
 public:
     // The user's file, as Qt's own settings classes name it: "Tarvix/Tarvix.conf" in the user's configuration

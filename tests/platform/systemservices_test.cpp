@@ -114,6 +114,46 @@ TEST_F(SettingsStore, ThroughALinkTheTargetIsWrittenAndTheLinkKept)
     EXPECT_EQ(bytesOf(path("kept.conf")), QByteArray("[Settings]\nColor=2\n"));
 }
 
+// A file near the reader's limit: a change that would take it past the limit is not written, so that the next
+// start still reads the file, and the run keeps the change in memory; one that ends at the limit is written.
+TEST_F(SettingsStore, NoChangeIsWrittenThatTheNextStartCouldNotRead)
+{
+    const std::string added = "Color=8421504\n";
+    const std::size_t limit = platform::FileSettingsStore::kMaxBytes;
+    const struct {
+        const char* name;
+        std::size_t size; // of the file before the change
+        bool written;
+    } cases[] = {
+        { "4 bytes under the limit", limit - 4, false },
+        { "the change ends at the limit", limit - added.size(), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+        // Hand-written settings, grown by a long comment to the size of the case.
+        const QByteArray keys = "[Settings]\nStatusBar=0\n";
+        const QByteArray comment = ';' + QByteArray(qsizetype(c.size) - keys.size() - 2, 'x') + '\n';
+        const QByteArray before = keys + comment;
+        {
+            QFile conf(path());
+            ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(conf.write(before), before.size());
+        }
+
+        platform::FileSettingsStore store(file());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("8421504")) << "kept for the run";
+        const QByteArray after = bytesOf(path());
+        EXPECT_LE(std::size_t(after.size()), limit);
+        EXPECT_EQ(after, c.written ? keys + QByteArray::fromStdString(added) + comment : before);
+
+        platform::FileSettingsStore nextStart(file());
+        EXPECT_EQ(nextStart.value(QStringLiteral("StatusBar")), QStringLiteral("0"));
+        EXPECT_EQ(nextStart.value(QStringLiteral("Color")), c.written ? QStringLiteral("8421504") : QString());
+    }
+}
+
 // Whatever stands in the file's place: the store answers at once, keeps what is set in memory for the run, and
 // writes nothing over it.
 TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
