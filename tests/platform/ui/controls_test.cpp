@@ -139,6 +139,61 @@ TEST_F(Controls, RichTextAppendsLinesAndSignalsRightClicks)
     EXPECT_EQ(rights, 1);
 }
 
+// Ctrl+C copies the selection through the program's clipboard; with nothing selected the clipboard keeps what it
+// held, as the right click's copy would not empty it either.
+TEST_F(Controls, RichTextCopiesOnlyWhatIsSelected)
+{
+    const struct {
+        const char* name;
+        int from, to;
+        const char* copied;
+    } cases[] = {
+        { "nothing selected", 2, 2, "held before" },
+        { "across a line end", 1, 6, "23\n45" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
+        box.setText(QStringLiteral("123\n456"));
+        QTextCursor selection(box.document());
+        selection.setPosition(c.from);
+        selection.setPosition(c.to, QTextCursor::KeepAnchor);
+        box.setTextCursor(selection);
+        fakes.clipboard->setText(QStringLiteral("held before"));
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(fakes.clipboard->text(), QString::fromLatin1(c.copied));
+    }
+}
+
+// A Find colours and underlines what it found; text appended after it, even right after a find at the very end,
+// is written as plain as the text before the find.
+TEST_F(Controls, RichTextAppendsPlainTextAfterAColouredFind)
+{
+    platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
+    box.setText(QStringLiteral("one 12"));
+    ASSERT_EQ(box.find(QStringLiteral("12"), 0, true, true), 4);
+    box.setSelectionColor(Qt::red);
+    box.setSelectionUnderline(true);
+    box.appendText(QStringLiteral("\ntwo 12\n"));
+    box.appendText(QStringLiteral("three"));
+    ASSERT_EQ(box.text(), QStringLiteral("one 12\ntwo 12\nthree"));
+
+    const auto formatOf = [&](qsizetype k) {
+        QTextCursor probe(box.document());
+        probe.setPosition(int(k) + 1); // the format of the character before the position
+        return probe.charFormat();
+    };
+    const QColor plain = formatOf(0).foreground().color();
+    ASSERT_NE(plain, QColor(Qt::red));
+    EXPECT_EQ(formatOf(5).foreground().color(), QColor(Qt::red)) << "the find keeps its colour";
+    EXPECT_TRUE(formatOf(5).fontUnderline());
+    for (qsizetype k = 6; k < box.text().size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(formatOf(k).foreground().color(), plain);
+        EXPECT_FALSE(formatOf(k).fontUnderline());
+    }
+}
+
 TEST_F(Controls, HintsReachTheSink)
 {
     QStringList lines;
