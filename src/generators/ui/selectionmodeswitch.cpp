@@ -96,10 +96,9 @@ void SelectionModeSwitch::chkMultiple_Click(bool ticked)
 
 void SelectionModeSwitch::hsbMultiple_Change(int value) { m_count->setCaption(QString::number(value)); }
 
-// The caption is the mode: it changes with the box, and only with it.
 void SelectionModeSwitch::cmdNumbers_Click()
 {
-    const std::function<void()>& draw = m_numbers->text() == kMultipleSelections ? m_draws.multiple : m_draws.single;
+    const std::function<void()>& draw = m_multiple->value() ? m_draws.multiple : m_draws.single;
     if (draw)
         draw();
 }

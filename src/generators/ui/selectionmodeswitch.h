@@ -20,9 +20,10 @@ class PushButton;
 namespace generators {
 
 // The switch between single and multiple selections that every generator window has, the Custom one included.
-// The main button's caption is the mode ("Single Selection" or "Multiple Selections") and its click draws in
-// that mode. Ticking "Multiple Selections" opens the generator's results window and shows the count bar with its
-// panels; clearing it closes them; and the results window's closing, whoever closes it, clears the box.
+// The box "Multiple Selections" is the mode: the main button's caption follows it ("Single Selection" or "Multiple
+// Selections"), and its click draws in the box's mode. Ticking the box opens the generator's results window and
+// shows the count bar with its panels; clearing it closes them; and the results window's closing, whoever closes
+// it, clears the box.
 class SelectionModeSwitch final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SelectionModeSwitch)
