@@ -72,14 +72,20 @@ CustomSetUpDialog::CustomSetUpDialog(QWidget* parent)
     platform::setHelpContext(ok, HelpTopic::CustomSetup);
     platform::setHint(ok, QStringLiteral("Options will go into effect and the Custom Display Window is brought up"));
 
+    // clang-format off
     const NumberBar bars[] = {
-        { "Frame3D5", "Number of Picks", 1290, 60, "hsbCustomNumofPicks", "pnlCustomNumofPicks", kFewestPicks,
-            kMostPicks, 5, 1, 1680, "Range is one to ten picks (not including the extra number if it's checked)" },
-        { "Frame3D1", "Lower Limit", 120, 1200, "hsbCustomLowerLimit", "pnlCustomDisplayLower", kLowestNumber,
-            kHighestNumber, 0, 10, 1620, "Lower number range is from 0 to 999" },
-        { "Frame3D2", "Upper Limit", 2460, 1200, "hsbCustomUpperLimit", "pnlCustomDisplayUpper", kLowestNumber,
-            kHighestNumber, 9, 10, 1620, "Upper number range is from 0 to 999" },
+        { .frame = "Frame3D5", .caption = "Number of Picks", .left = 1290, .top = 60, .bar = "hsbCustomNumofPicks",
+            .panel = "pnlCustomNumofPicks", .lowest = kFewestPicks, .highest = kMostPicks, .initial = 5,
+            .largeChange = 1, .maximumLabelLeft = 1680,
+            .hint = "Range is one to ten picks (not including the extra number if it's checked)" },
+        { .frame = "Frame3D1", .caption = "Lower Limit", .left = 120, .top = 1200, .bar = "hsbCustomLowerLimit",
+            .panel = "pnlCustomDisplayLower", .lowest = kLowestNumber, .highest = kHighestNumber, .initial = 0,
+            .largeChange = 10, .maximumLabelLeft = 1620, .hint = "Lower number range is from 0 to 999" },
+        { .frame = "Frame3D2", .caption = "Upper Limit", .left = 2460, .top = 1200, .bar = "hsbCustomUpperLimit",
+            .panel = "pnlCustomDisplayUpper", .lowest = kLowestNumber, .highest = kHighestNumber, .initial = 9,
+            .largeChange = 10, .maximumLabelLeft = 1620, .hint = "Upper number range is from 0 to 999" },
     };
+    // clang-format on
     std::vector<std::pair<QScrollBar*, platform::Panel3D*>> made;
     for (const NumberBar& b : bars) {
         auto* frame = placed(new platform::Frame3D({}, QString::fromLatin1(b.caption), this),

@@ -29,18 +29,24 @@ namespace {
     {
         // clang-format off
         static const FieldDialogLayout twoDigit {
-            "frmCustom2Constant", 3015, 2175,
-            "mskCustom2Constant", "##-##-##-##-##-##-##-##-##-##", { 120, 180, 2775, 375 },
-            "mskCustom2ExtraConstant", "##", { 1320, 600, 375, 375 }, { 1140, 1020, 735, 195 },
-            "Include a \"0\" in front of single digits", { 60, 1260, 2895, 255 },
-            "cmdCustom2ConstantOK", "cmdCustom2ConstantCancel", 1740,
+            .window = "frmCustom2Constant", .width = 3015, .height = 2175,
+            .entryName = "mskCustom2Constant", .entryMask = "##-##-##-##-##-##-##-##-##-##",
+            .entry = { 120, 180, 2775, 375 },
+            .extraName = "mskCustom2ExtraConstant", .extraMask = "##", .extra = { 1320, 600, 375, 375 },
+            .extraPanel = { 1140, 1020, 735, 195 },
+            .leadingZeros = "Include a \"0\" in front of single digits",
+            .leadingZerosPanel = { 60, 1260, 2895, 255 },
+            .okName = "cmdCustom2ConstantOK", .cancelName = "cmdCustom2ConstantCancel", .cancelLeft = 1740,
         };
         static const FieldDialogLayout threeDigit {
-            "frmCustom3Constant", 4050, 2190,
-            "mskCustom3Constant", "###-###-###-###-###-###-###-###-###-###", { 100, 180, 3855, 375 },
-            "mskCustom3ExtraConstant", "###", { 1800, 600, 435, 375 }, { 1620, 1020, 795, 195 },
-            "Include a \"0\"  or \"00\" in front of double/single digits", { 60, 1260, 3915, 255 },
-            "cmdCustom3ConstantOK", "cmdCustom3ConstantCancel", 2760,
+            .window = "frmCustom3Constant", .width = 4050, .height = 2190,
+            .entryName = "mskCustom3Constant", .entryMask = "###-###-###-###-###-###-###-###-###-###",
+            .entry = { 100, 180, 3855, 375 },
+            .extraName = "mskCustom3ExtraConstant", .extraMask = "###", .extra = { 1800, 600, 435, 375 },
+            .extraPanel = { 1620, 1020, 795, 195 },
+            .leadingZeros = "Include a \"0\"  or \"00\" in front of double/single digits",
+            .leadingZerosPanel = { 60, 1260, 3915, 255 },
+            .okName = "cmdCustom3ConstantOK", .cancelName = "cmdCustom3ConstantCancel", .cancelLeft = 2760,
         };
         // clang-format on
         return kind == ConstantClass::ThreeDigit ? threeDigit : twoDigit;

@@ -47,19 +47,30 @@ namespace {
 
     // Each control carries its designed name, which other windows and the tests find it by, even where the name
     // reads oddly: the PowerBall window's Find/Highlight button is "cmdPick6High".
+    // clang-format off
     constexpr std::array<TrackerLayout, 5> kLayouts { {
-        { Family::Pick3, "Pick 3 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick3NewEntry", "cmdPick3High",
-            "cmdPick3ClearAll", "cmdPick3ResetStats", "cmdPick3Save", "pnlPick3Modified",
-            "Restore and display the last SAVED entries" },
-        { Family::Pick4, "Pick 4 Tracker", 7815, 6540, 6375, 2220, 2070, "cmdPick4NewEntry", "cmdPick4High",
-            "cmdPick4ClearAll", "cmdPick4RestoreStats", "cmdPick4Save", "pnlPick4Modified", kRestoreHint },
-        { Family::PowerBall, "PowerBall Tracker", 9555, 8280, 8115, 3060, 2130, "cmdPowerNewEntry", "cmdPick6High",
-            "cmdPowerClearAll", "cmdPowerRestoreStats", "cmdPowerSave", "pnlPowerModified", kRestoreHint },
-        { Family::Pick5, nullptr, 7935, 6660, 6495, 2280, 2070, "cmdPick5NewEntry", "cmdPick5High", "cmdPick5ClearAll",
-            "cmdPick5RestoreStats", "cmdPick5Save", "pnlPick5Modified", kRestoreHint },
-        { Family::Pick6, nullptr, 9075, 7800, 7635, 2820, 2130, "cmdPick6NewEntry", "cmdPick6High", "cmdPick6ClearAll",
-            "cmdPick6RestoreStats", "cmdPick6Save", "pnlPick6Modified", kRestoreHint },
+        { .family = Family::Pick3, .caption = "Pick 3 Tracker", .width = 7815, .buttonLeft = 6540, .listWidth = 6375,
+            .dateLeft = 2220, .dateWidth = 2070, .newEntry = "cmdPick3NewEntry", .high = "cmdPick3High",
+            .clearAll = "cmdPick3ClearAll", .restore = "cmdPick3ResetStats", .save = "cmdPick3Save",
+            .modified = "pnlPick3Modified", .restoreHint = "Restore and display the last SAVED entries" },
+        { .family = Family::Pick4, .caption = "Pick 4 Tracker", .width = 7815, .buttonLeft = 6540, .listWidth = 6375,
+            .dateLeft = 2220, .dateWidth = 2070, .newEntry = "cmdPick4NewEntry", .high = "cmdPick4High",
+            .clearAll = "cmdPick4ClearAll", .restore = "cmdPick4RestoreStats", .save = "cmdPick4Save",
+            .modified = "pnlPick4Modified", .restoreHint = kRestoreHint },
+        { .family = Family::PowerBall, .caption = "PowerBall Tracker", .width = 9555, .buttonLeft = 8280,
+            .listWidth = 8115, .dateLeft = 3060, .dateWidth = 2130, .newEntry = "cmdPowerNewEntry",
+            .high = "cmdPick6High", .clearAll = "cmdPowerClearAll", .restore = "cmdPowerRestoreStats",
+            .save = "cmdPowerSave", .modified = "pnlPowerModified", .restoreHint = kRestoreHint },
+        { .family = Family::Pick5, .caption = nullptr, .width = 7935, .buttonLeft = 6660, .listWidth = 6495,
+            .dateLeft = 2280, .dateWidth = 2070, .newEntry = "cmdPick5NewEntry", .high = "cmdPick5High",
+            .clearAll = "cmdPick5ClearAll", .restore = "cmdPick5RestoreStats", .save = "cmdPick5Save",
+            .modified = "pnlPick5Modified", .restoreHint = kRestoreHint },
+        { .family = Family::Pick6, .caption = nullptr, .width = 9075, .buttonLeft = 7800, .listWidth = 7635,
+            .dateLeft = 2820, .dateWidth = 2130, .newEntry = "cmdPick6NewEntry", .high = "cmdPick6High",
+            .clearAll = "cmdPick6ClearAll", .restore = "cmdPick6RestoreStats", .save = "cmdPick6Save",
+            .modified = "pnlPick6Modified", .restoreHint = kRestoreHint },
     } };
+    // clang-format on
 
     constexpr int kHeight = 4335;
     const QString kCompileCaption = QStringLiteral("Compile Stats");

@@ -51,15 +51,21 @@ namespace {
         double buttonTop;
     };
 
-    constexpr Geometry kKeno { 4575, "Keno Wheeler", "mskKenoWheel(%1)", "chkKenoWheel(%1)", "hsbKenoQuanityWheel",
-        "PnlKenoQuanityWheel", "SSFrame1", "Number of Spots to Play",
-        "This is the actual number of spots to play, not the amount of numbers to be wheeled", 2700, 1140, 2940, 2055,
-        330, 1200, 4020 };
-    constexpr Geometry kCustom { 6075, "Custom Wheeler", "mskCustomWheel(%1)", "chkCustomWheel(%1)",
-        "hsbCustomPickLimitWheel", "pnlCustomPickLimitWheel", "SSFrame2", "Number of Picks",
-        "This is the actual number of picks in the game you're duplicating/creating, not the amount of numbers to be "
-        "wheeled",
-        3840, 1200, 4440, 1935, 300, 1140, 5520 };
+    // clang-format off
+    constexpr Geometry kKeno { .height = 4575, .caption = "Keno Wheeler", .box = "mskKenoWheel(%1)",
+        .constant = "chkKenoWheel(%1)", .bar = "hsbKenoQuanityWheel", .panel = "PnlKenoQuanityWheel",
+        .frame = "SSFrame1", .frameCaption = "Number of Spots to Play",
+        .frameHint = "This is the actual number of spots to play, not the amount of numbers to be wheeled",
+        .barTop = 2700, .frameLeft = 1140, .frameTop = 2940, .frameWidth = 2055, .panelLeft = 330, .holderLeft = 1200,
+        .buttonTop = 4020 };
+    constexpr Geometry kCustom { .height = 6075, .caption = "Custom Wheeler", .box = "mskCustomWheel(%1)",
+        .constant = "chkCustomWheel(%1)", .bar = "hsbCustomPickLimitWheel", .panel = "pnlCustomPickLimitWheel",
+        .frame = "SSFrame2", .frameCaption = "Number of Picks",
+        .frameHint = "This is the actual number of picks in the game you're duplicating/creating, not the amount of "
+                     "numbers to be wheeled",
+        .barTop = 3840, .frameLeft = 1200, .frameTop = 4440, .frameWidth = 1935, .panelLeft = 300, .holderLeft = 1140,
+        .buttonTop = 5520 };
+    // clang-format on
 
     const Geometry& geometryOf(Family family) { return family == Family::Custom ? kCustom : kKeno; }
 

@@ -35,16 +35,24 @@ namespace {
         const char* constantHint;
     };
 
-    constexpr Geometry kPick5 { 6435, 1935, "msk5Wheel(%1)", "chk5Wheel(%1)", 15, 420, 0, 1920, 2595, 1140, 5715, 1380,
-        600, 2610, 4650,
-        "You can have up to 2 constants. If two are checked, one must unchecked before choosing another" };
-    constexpr Geometry kPick6 { 4395, 2715, "msk6Wheel(%1)", "chk6Wheel(%1)", 9, 480, 780, 960, 2535, 1920, 3675, 2160,
-        120, 1590, 3060,
-        "You can have up to 3 constants. If three are checked, one must unchecked before choosing another" };
-    constexpr Geometry kPower { 6435, 3075, "mskPowerWheel(%1)", "chkPowerWheel(%1)", 15, 420, 0, 1980, 2535, 2280,
-        5715, 2520, 630, 2610, 4590,
-        "You can have up to 2 constants in the first part. If two are checked, one must unchecked before choosing "
-        "another" };
+    // clang-format off
+    constexpr Geometry kPick5 { .width = 6435, .height = 1935, .box = "msk5Wheel(%1)", .constant = "chk5Wheel(%1)",
+        .perRow = 15, .boxPitch = 420, .rowPitch = 0, .labelLeft = 1920, .labelWidth = 2595, .barTop = 1140,
+        .barWidth = 5715, .buttonTop = 1380, .statsLeft = 600, .clearLeft = 2610, .computeLeft = 4650,
+        .constantHint = "You can have up to 2 constants. If two are checked, one must unchecked before choosing "
+                        "another" };
+    constexpr Geometry kPick6 { .width = 4395, .height = 2715, .box = "msk6Wheel(%1)", .constant = "chk6Wheel(%1)",
+        .perRow = 9, .boxPitch = 480, .rowPitch = 780, .labelLeft = 960, .labelWidth = 2535, .barTop = 1920,
+        .barWidth = 3675, .buttonTop = 2160, .statsLeft = 120, .clearLeft = 1590, .computeLeft = 3060,
+        .constantHint = "You can have up to 3 constants. If three are checked, one must unchecked before choosing "
+                        "another" };
+    constexpr Geometry kPower { .width = 6435, .height = 3075, .box = "mskPowerWheel(%1)",
+        .constant = "chkPowerWheel(%1)", .perRow = 15, .boxPitch = 420, .rowPitch = 0, .labelLeft = 1980,
+        .labelWidth = 2535, .barTop = 2280, .barWidth = 5715, .buttonTop = 2520, .statsLeft = 630, .clearLeft = 2610,
+        .computeLeft = 4590,
+        .constantHint = "You can have up to 2 constants in the first part. If two are checked, one must unchecked "
+                        "before choosing another" };
+    // clang-format on
 
     const Geometry& geometryOf(Family family)
     {

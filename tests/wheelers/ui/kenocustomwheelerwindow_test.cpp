@@ -167,6 +167,7 @@ protected:
 
 TEST_F(KenoCustomWheelers, LaidOutAsDesigned)
 {
+    // clang-format off
     const struct {
         const Names& names;
         const char* caption;
@@ -177,10 +178,14 @@ TEST_F(KenoCustomWheelers, LaidOutAsDesigned)
         double frameLeft, frameTop, frameWidth, panelLeft, holderLeft, buttonTop;
         const char* count;
     } cases[] = {
-        { kKeno, "Keno Wheeler", 4575, 12, "SSFrame1", "Number of Spots to Play", 1140, 2940, 2055, 330, 1200, 4020,
-            "4" },
-        { kCustom, "Custom Wheeler", 6075, 15, "SSFrame2", "Number of Picks", 1200, 4440, 1935, 300, 1140, 5520, "5" },
+        { .names = kKeno, .caption = "Keno Wheeler", .height = 4575, .shown = 12, .frame = "SSFrame1",
+            .frameCaption = "Number of Spots to Play", .frameLeft = 1140, .frameTop = 2940, .frameWidth = 2055,
+            .panelLeft = 330, .holderLeft = 1200, .buttonTop = 4020, .count = "4" },
+        { .names = kCustom, .caption = "Custom Wheeler", .height = 6075, .shown = 15, .frame = "SSFrame2",
+            .frameCaption = "Number of Picks", .frameLeft = 1200, .frameTop = 4440, .frameWidth = 1935,
+            .panelLeft = 300, .holderLeft = 1140, .buttonTop = 5520, .count = "5" },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         platform::ChildWindow* window = open(c.names);

@@ -113,6 +113,7 @@ protected:
 
 TEST_F(LottoWheelers, LaidOutAsDesigned)
 {
+    // clang-format off
     const struct {
         int code;
         const char* caption;
@@ -126,17 +127,26 @@ TEST_F(LottoWheelers, LaidOutAsDesigned)
         double labelLeft, labelWidth, barTop, barWidth;
         const char* constantHint;
     } cases[] = {
-        { core::Game::Pick539, "Pick 5/39 Wheeler", 6435, 1935, "msk5Wheel(%1)", "chk5Wheel(%1)", 15, 6000, 360, 600,
-            2610, 4650, 1380, "Pick5", 1920, 2595, 1140, 5715,
-            "You can have up to 2 constants. If two are checked, one must unchecked before choosing another" },
-        { core::Game::Pick649, "Pick 6/49 Wheeler", 4395, 2715, "msk6Wheel(%1)", "chk6Wheel(%1)", 18, 3960, 1140, 120,
-            1590, 3060, 2160, "Pick6", 960, 2535, 1920, 3675,
-            "You can have up to 3 constants. If three are checked, one must unchecked before choosing another" },
-        { core::Game::PowerBall, "PowerBall Wheeler", 6435, 3075, "mskPowerWheel(%1)", "chkPowerWheel(%1)", 15, 6000,
-            360, 630, 2610, 4590, 2520, "Power", 1980, 2535, 2280, 5715,
-            "You can have up to 2 constants in the first part. If two are checked, one must unchecked before "
-            "choosing another" },
+        { .code = core::Game::Pick539, .caption = "Pick 5/39 Wheeler", .width = 6435, .height = 1935,
+            .box = "msk5Wheel(%1)", .constant = "chk5Wheel(%1)", .boxes = 15, .lastBoxLeft = 6000, .lastBoxTop = 360,
+            .statsLeft = 600, .clearLeft = 2610, .computeLeft = 4650, .buttonTop = 1380, .prefix = "Pick5",
+            .labelLeft = 1920, .labelWidth = 2595, .barTop = 1140, .barWidth = 5715,
+            .constantHint = "You can have up to 2 constants. If two are checked, one must unchecked before choosing "
+                            "another" },
+        { .code = core::Game::Pick649, .caption = "Pick 6/49 Wheeler", .width = 4395, .height = 2715,
+            .box = "msk6Wheel(%1)", .constant = "chk6Wheel(%1)", .boxes = 18, .lastBoxLeft = 3960, .lastBoxTop = 1140,
+            .statsLeft = 120, .clearLeft = 1590, .computeLeft = 3060, .buttonTop = 2160, .prefix = "Pick6",
+            .labelLeft = 960, .labelWidth = 2535, .barTop = 1920, .barWidth = 3675,
+            .constantHint = "You can have up to 3 constants. If three are checked, one must unchecked before choosing "
+                            "another" },
+        { .code = core::Game::PowerBall, .caption = "PowerBall Wheeler", .width = 6435, .height = 3075,
+            .box = "mskPowerWheel(%1)", .constant = "chkPowerWheel(%1)", .boxes = 15, .lastBoxLeft = 6000,
+            .lastBoxTop = 360, .statsLeft = 630, .clearLeft = 2610, .computeLeft = 4590, .buttonTop = 2520,
+            .prefix = "Power", .labelLeft = 1980, .labelWidth = 2535, .barTop = 2280, .barWidth = 5715,
+            .constantHint = "You can have up to 2 constants in the first part. If two are checked, one must unchecked "
+                            "before choosing another" },
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         platform::ChildWindow* window = open(c.code);
