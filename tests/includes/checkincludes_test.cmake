@@ -19,8 +19,11 @@ endif()
 
 # What the check says of each file, in the order it reads them.
 set(expected
-    # A folder of ours that the target does not link (a library: does not name).
+    # A folder of ours that the target does not link (a library: does not name), however the line reaches it.
     "src/platform/ui/reached.cpp:4: platform_ui links nothing of core/: #include \"core/core.h\""
+    "src/stats/climbs.cpp:1: stats links nothing of tracker/: #include \"../tracker/list.h\""
+    "src/stats/climbs.cpp:2: stats links nothing of tracker/: #include \"stats/../tracker/list.h\""
+    "src/stats/climbs.cpp:3: stats links nothing of tracker/: #include <tracker/list.h>"
     "src/stats/otherfolder.cpp:2: stats links nothing of tracker/: #include \"tracker/list.h\""
     # A Qt module that the target does not link.
     "src/stats/qtmodule.cpp:4: stats does not link QtWidgets: #include <QtWidgets/QWidget>"
