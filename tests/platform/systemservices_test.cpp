@@ -57,7 +57,7 @@ TEST(MixingRandomSource, DrawsAreRoughlyUniform)
         ++buckets[static_cast<int>(source.next() * 10)];
     }
     for (int count : buckets)
-        EXPECT_NEAR(count, draws / 10, draws / 100);
+        EXPECT_NEAR(count, draws / 10.0, draws / 100.0);
 }
 
 // The store on a file in a folder of the test's own.

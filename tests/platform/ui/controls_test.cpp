@@ -375,7 +375,7 @@ TEST_F(Controls, CaptionsTightenOnlyAsMuchAsTheyMust)
     }
     window.show();
     const auto expectFitted = [&](const QWidget* control, bool tightened, const char* name) {
-        const QFont font = control->font();
+        const QFont& font = control->font();
         const int pixels = QFontInfo(font).pixelSize();
         if (tightened) {
             EXPECT_TRUE(font.letterSpacing() < 0 || pixels < 11) << name;

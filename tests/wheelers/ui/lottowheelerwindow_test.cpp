@@ -411,7 +411,7 @@ TEST_F(LottoWheelers, StatisticsStopsWhenTheFileGivesNoReport)
         std::function<void()> make;
         QString prompt; // whole, or the start of it for the unreadable files
     } const cases[] = {
-        { "empty", [this] { writeFile("Pick649.tvx", ""); }, kWheelerWhoops },
+        { "empty", [] { writeFile("Pick649.tvx", ""); }, kWheelerWhoops },
         { "folder", [] { QDir().mkdir(QStringLiteral("Pick649.tvx")); }, unreadable },
         { "pipe", [] { ::mkfifo("Pick649.tvx", 0600); }, unreadable },
     };
