@@ -6,6 +6,7 @@
 #include "custom/ui/customsetupdialog.h"
 #include "generators/ui/constantsdialog.h"
 #include "platform/ui/childwindow.h"
+#include "platform/ui/twips.h"
 #include "shell/programend.h"
 #include "shell/ui/aboutwindow.h"
 #include "shell/ui/disclaimerwindow.h"
@@ -175,6 +176,86 @@ TEST_F(WindowDesign, WindowsOfTheirOwnAreFramedAsDesigned)
         SCOPED_TRACE(c.name);
         c.window->show(); // the edge follows the window's size once it is shown
         expectFrame(c.window.get(), c.window.get(), c.frame);
+    }
+}
+
+// The area inside the edge a window draws itself, and under its own title bar: where its twips count from.
+QRect insideOf(const QWidget* window)
+{
+    QRect inside;
+    for (const QFrame* frame : window->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (frame->frameShape() == QFrame::WinPanel && frame->geometry() == window->rect())
+            inside = frame->contentsRect();
+    }
+    if (const auto* caption = window->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly))
+        inside.setTop(caption->geometry().bottom() + 1);
+    return inside;
+}
+
+// The designed size is the inside: the edge lies around it, and every control stands as far from the edge as its
+// twips say (none of them covers it).
+TEST_F(WindowDesign, WindowsDrawingTheirOwnEdgeKeepTheDesignedInside)
+{
+    const core::GameRow* power = core::gameByCode(core::Game::PowerBall);
+    ASSERT_NE(power, nullptr);
+    const struct Design {
+        const char* control;
+        double left, top, width, height; // the control's corner, the window's inside
+    } designs[] = {
+        { "Panel3D2", 300, 60, 2835, 1710 },
+        { "pnlAboutinstr", 60, 1860, 3630, 4575 },
+        { "SSPanel5", 120, 120, 3585, 2070 },
+        { "txtSplash", 60, 60, 5790, 2355 },
+        { "cmdPowerUndoFirst", 60, 1500, 4110, 2010 },
+        { "cmdCustomOK", 1800, 3360, 4755, 3855 },
+        { "Frame3D1", 60, 60, 2175, 3675 },
+        { "SSPanel1", 0, 0, 3375, 435 },
+    };
+    const auto expectInside = [](QWidget* window, const Design& d) {
+        const QRect inside = insideOf(window);
+        EXPECT_EQ(inside.size(), platform::sizeFromTwips(d.width, d.height))
+            << "inside " << inside.width() << " x " << inside.height();
+        const auto* control = window->findChild<QWidget*>(QString::fromLatin1(d.control));
+        ASSERT_NE(control, nullptr);
+        const QPoint fromEdge = control->pos() - inside.topLeft();
+        EXPECT_EQ(fromEdge, QPoint(platform::toPixels(d.left), platform::toPixels(d.top)))
+            << d.control << " at " << fromEdge.x() << ", " << fromEdge.y();
+        for (const QWidget* other : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other->objectName() != QStringLiteral("caption") && other->geometry() != window->rect()) {
+                EXPECT_TRUE(inside.contains(other->geometry())) << other->objectName().toStdString();
+            }
+        }
+    };
+
+    const struct {
+        std::unique_ptr<QWidget> window;
+        Design design;
+    } ofTheirOwn[] = {
+        { std::make_unique<generators::ConstantsDialog>(*power), designs[0] },
+        { std::make_unique<shell::AboutWindow>(nullptr), designs[1] },
+        { std::make_unique<shell::FarewellWindow>(nullptr), designs[2] },
+        { std::make_unique<shell::DisclaimerWindow>(nullptr), designs[3] },
+        { std::make_unique<tracker::WinnerEntryDialog>(Family::PowerBall), designs[4] },
+        { std::make_unique<custom::CustomSetUpDialog>(), designs[5] },
+    };
+    for (const auto& c : ofTheirOwn) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.window->show();
+        expectInside(c.window.get(), c.design);
+    }
+
+    const struct {
+        const char* window;
+        Design design;
+    } children[] = {
+        { "frmLucky", designs[6] },
+        { "frmCalculate", designs[7] },
+    };
+    for (const auto& c : children) {
+        SCOPED_TRACE(c.window);
+        platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        expectInside(window, c.design);
     }
 }
 

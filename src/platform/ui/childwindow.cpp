@@ -194,6 +194,22 @@ namespace {
         return border == WindowBorder::FixedNoControlBox || border == WindowBorder::ToolWindow;
     }
 
+    // The controls were placed by their twips from the window's top left corner, and the twips count from the
+    // inside of the frame: the frame a window draws itself lies around that inside, so the controls move in by
+    // the frame's width (and under the window's own title bar) before the window is first seen.
+    void moveInsideFrame(QWidget* window)
+    {
+        const QPoint origin = window->contentsRect().topLeft();
+        if (origin.isNull())
+            return;
+        for (QObject* child : window->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && !control->isWindow() && !dynamic_cast<DialogEdge*>(control)
+                && !dynamic_cast<CaptionBar*>(control))
+                control->move(control->pos() + origin);
+        }
+    }
+
 }
 
 QWidget* firstInTabOrder(QWidget* window)
@@ -212,8 +228,11 @@ ChildWindow::ChildWindow(const QString& name, Border border)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (border == Border::DialogNoCaption)
+    if (border == Border::DialogNoCaption) {
+        // The sub-window has no frame of its own here: the window draws its edge around its inside.
         new DialogEdge(this);
+        setContentsMargins(kEdge, kEdge, kEdge, kEdge);
+    }
 }
 
 ChildWindow::~ChildWindow()
@@ -239,14 +258,14 @@ ChildWindow* ChildWindow::findOpen(const QString& name)
 
 void ChildWindow::setSizeTwips(double width, double height)
 {
-    setFixedSize(sizeFromTwips(width, height));
+    setFixedSize(sizeFromTwips(width, height).grownBy(contentsMargins()));
     if (m_subWindow)
         m_subWindow->adjustSize();
 }
 
-double ChildWindow::widthTwips() const { return toTwips(width()); }
+double ChildWindow::widthTwips() const { return toTwips(contentsRect().width()); }
 
-double ChildWindow::heightTwips() const { return toTwips(height()); }
+double ChildWindow::heightTwips() const { return toTwips(contentsRect().height()); }
 
 void ChildWindow::moveTwips(double left, double top)
 {
@@ -309,6 +328,10 @@ namespace {
 
 void ChildWindow::load()
 {
+    if (!m_controlsInside) {
+        moveInsideFrame(this);
+        m_controlsInside = true;
+    }
     if (m_subWindow || !area())
         return;
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | frameHints(m_border);
@@ -433,35 +456,26 @@ DialogWindow::DialogWindow(const QString& name, Border border, QWidget* parent)
     if (drawsOwnCaption(border)) {
         setWindowFlags((border == Border::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::FramelessWindowHint);
         new DialogEdge(this);
-        m_caption = new CaptionBar(this, border == Border::ToolWindow ? kToolTitleHeight : kTitleHeight);
+        auto* caption = new CaptionBar(this, border == Border::ToolWindow ? kToolTitleHeight : kTitleHeight);
+        setContentsMargins(kEdge, kEdge + caption->height(), kEdge, kEdge);
     } else {
         setWindowFlags(
             (border == Border::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | frameHints(border));
-        if (border == Border::DialogNoCaption)
+        if (border == Border::DialogNoCaption) {
             new DialogEdge(this);
+            setContentsMargins(kEdge, kEdge, kEdge, kEdge);
+        }
     }
     setModal(true);
-}
-
-int DialogWindow::captionSpace() const { return m_caption ? m_caption->height() + kEdge : 0; }
-
-void DialogWindow::makeRoomForCaption()
-{
-    // The controls were placed by their twips from the top of the window's inside; that inside now starts
-    // under the bar.
-    for (QObject* child : children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (control && control != m_caption && !control->isWindow() && !dynamic_cast<DialogEdge*>(control))
-            control->move(control->pos() + QPoint(0, captionSpace()));
-    }
-    m_roomMade = true;
 }
 
 void DialogWindow::setVisible(bool visible)
 {
     const bool opening = visible && !isVisible();
-    if (opening && m_caption && !m_roomMade)
-        makeRoomForCaption();
+    if (opening && !m_controlsInside) {
+        moveInsideFrame(this);
+        m_controlsInside = true;
+    }
     QDialog::setVisible(visible);
     if (!opening)
         return;
@@ -518,7 +532,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
 
 void DialogWindow::setSizeTwips(double width, double height)
 {
-    setFixedSize(sizeFromTwips(width, height) + QSize(0, captionSpace()));
+    setFixedSize(sizeFromTwips(width, height).grownBy(contentsMargins()));
 }
 
 void DialogWindow::centreOnMainWindow()

@@ -43,11 +43,13 @@ public:
     // The open window of that name, or null.
     static ChildWindow* findOpen(const QString& name);
 
-    // Size inside the frame, so every control placed by its twips stays in view.
+    // Size inside the frame, so every control placed by its twips stays in view. A window that draws its own
+    // edge grows by it, and its controls move inside it as the window loads: its inside is contentsRect().
     void setSizeTwips(double width, double height);
     double widthTwips() const;
     double heightTwips() const;
-    // Size with the frame and title bar, in twips; the inside size until the window is loaded.
+    // Size with the frame and title bar, in twips; until the window is loaded, without the main window's frame
+    // and title bar (a frame the window draws itself is counted from the start).
     double outerWidthTwips() const;
     double outerHeightTwips() const;
     // Position of the frame in the main window's client area.
@@ -92,6 +94,7 @@ private:
     QPoint m_position;
     bool m_positioned = false;
     bool m_unloaded = false;
+    bool m_controlsInside = false;
 };
 
 // True while a modal window is open that `target` is not part of. Input that still reaches such a control got
@@ -119,11 +122,10 @@ public:
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
     void setVisible(bool visible) override;
 
-    // Size inside the frame, in twips. A window that draws its own title bar grows by the bar.
+    // Size inside the frame, in twips. A window that draws its own frame (its edge, and the title bar of a
+    // caption without buttons) grows by it, and its controls move inside it as the window first shows: its
+    // inside is contentsRect(). The frame of the window manager lies outside the window anyway.
     void setSizeTwips(double width, double height);
-    // The height of the title bar the window draws itself (a caption without buttons), 0 for the others: the
-    // controls sit that much lower than their twips say once the window is shown.
-    int captionSpace() const;
     // Centres on the screen.
     void centreOnScreen();
     // Centres on the main window, or on the screen while there is none.
@@ -134,13 +136,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void makeRoomForCaption();
     void settlePosition();
 
     Border m_border;
     bool m_escapeCloses = false;
-    QWidget* m_caption = nullptr;
-    bool m_roomMade = false;
+    bool m_controlsInside = false;
     // Where the window was placed as it opened, until it is first on the screen.
     std::optional<QPoint> m_placement;
 };

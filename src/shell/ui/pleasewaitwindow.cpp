@@ -16,21 +16,19 @@ namespace shell {
 PleaseWaitWindow::PleaseWaitWindow()
     : ChildWindow(QString::fromLatin1(core::windows::Calculate), Border::DialogNoCaption)
 {
-    // The border lies around the inner area.
-    constexpr double kBorder = 2 * platform::kTwipsPerPixel;
-    setSizeTwips(3375 + 2 * kBorder, 435 + 2 * kBorder);
+    setSizeTwips(3375, 435);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, platform::kButtonFace);
     setPalette(grey);
     setAutoFillBackground(true);
-    panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Processing Selections...please wait"), kBorder, kBorder,
-        3375, 435, windowFont(8.25));
+    panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Processing Selections...please wait"), 0, 0, 3375, 435,
+        windowFont(8.25));
 }
 
 void PleaseWaitWindow::loaded()
 {
     const QSize screen = platform::screenSizeTwips();
-    moveTwips((screen.width() - widthTwips()) / 2, 200);
+    moveTwips((screen.width() - outerWidthTwips()) / 2, 200);
 }
 
 void showCalculate() { showWindow(QString::fromLatin1(core::windows::Calculate)); }

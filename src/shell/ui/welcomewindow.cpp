@@ -43,7 +43,7 @@ WelcomeWindow::WelcomeWindow()
 void WelcomeWindow::loaded()
 {
     const QSize screen = platform::screenSizeTwips();
-    moveTwips((screen.width() - widthTwips()) / 2, (screen.height() - heightTwips()) / 2);
+    moveTwips((screen.width() - outerWidthTwips()) / 2, (screen.height() - outerHeightTwips()) / 2);
 }
 
 void WelcomeWindow::tmrWelcome_Timer()

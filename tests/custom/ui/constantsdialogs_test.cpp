@@ -93,7 +93,7 @@ TEST_F(CustomConstantsDialogs, OneDigitBoxesFocusTheFirstOfTwoRepeatsAndNoteBefo
     appState().Custom2Constant = "0712"; // left from an earlier range
     const ConstantsNotice notice = run([&](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmCustom1Constant"));
-        EXPECT_EQ(dialog->size(), platform::sizeFromTwips(3735, 2175));
+        EXPECT_EQ(dialog->contentsRect().size(), platform::sizeFromTwips(3735, 2175));
         EXPECT_EQ(panelCaption(dialog, QStringLiteral("Panel3D2")),
             QStringLiteral("  1      2      3      4      5      6      7      8      9     10"));
         EXPECT_EQ(dialog->focusWidget(), digitBox(dialog, 0));
@@ -136,7 +136,7 @@ TEST_F(CustomConstantsDialogs, TwoDigitFieldsTakeEnterInBothBoxesAndOffCancelEmp
     appState().Custom2ExtraConstant = "09";
     const ConstantsNotice accepted = run([&](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmCustom2Constant"));
-        EXPECT_EQ(dialog->size(), platform::sizeFromTwips(3015, 2175));
+        EXPECT_EQ(dialog->contentsRect().size(), platform::sizeFromTwips(3015, 2175));
         auto* fields = box(dialog, QStringLiteral("mskCustom2Constant"));
         EXPECT_EQ(fields->displayText(), QStringLiteral("07-12-__-__-__-__-__-__-__-__"));
         EXPECT_EQ(dialog->focusWidget(), fields);
@@ -179,7 +179,7 @@ TEST_F(CustomConstantsDialogs, ThreeDigitNothingEnteredBeepsAndEmptiesTheOtherCl
     appState().Custom2ExtraConstant = "12";
     const ConstantsNotice notice = run([&](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmCustom3Constant"));
-        EXPECT_EQ(dialog->size(), platform::sizeFromTwips(4050, 2190));
+        EXPECT_EQ(dialog->contentsRect().size(), platform::sizeFromTwips(4050, 2190));
         EXPECT_EQ(panelCaption(dialog, QStringLiteral("Panel3D2")),
             QStringLiteral("Include a \"0\"  or \"00\" in front of double/single digits"));
         auto* extra = box(dialog, QStringLiteral("mskCustom3ExtraConstant"));

@@ -253,7 +253,7 @@ TEST_F(CustomSetUp, ComesUpCentredOnTheScreenWithItsDesignedControls)
         const QRect screen = platform::screenGeometry();
         EXPECT_NEAR(dialog->x(), screen.x() + (screen.width() - dialog->width()) / 2, 1);
         EXPECT_NEAR(dialog->y(), screen.y() + (screen.height() - dialog->height()) / 2, 1);
-        EXPECT_EQ(dialog->width(), platform::toPixels(4755));
+        EXPECT_EQ(dialog->contentsRect().width(), platform::toPixels(4755));
         const struct {
             const char* name;
             int lowest, highest, single, page;

@@ -18,7 +18,7 @@ TEST_F(PleaseWaitWindowTest, StandsTwoHundredBelowTheTopCentredByTheScreen)
     platform::ChildWindow* wait = shell::findWindow(QStringLiteral("frmCalculate"));
     ASSERT_NE(wait, nullptr);
     EXPECT_NEAR(wait->topTwips(), 200, 15);
-    EXPECT_NEAR(wait->leftTwips(), (platform::screenSizeTwips().width() - wait->widthTwips()) / 2, 15);
+    EXPECT_NEAR(wait->leftTwips(), (platform::screenSizeTwips().width() - wait->outerWidthTwips()) / 2, 15);
     EXPECT_EQ(wait->findChild<platform::Panel3D*>(QStringLiteral("SSPanel1"))->caption(),
         QStringLiteral("Processing Selections...please wait"));
     shell::closeCalculate();
