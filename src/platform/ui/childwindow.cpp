@@ -407,6 +407,12 @@ bool ChildWindow::closeWindow()
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_subWindow
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)) {
+        // The caption follows the main window's activation (the style draws it so), and the sub-window repaints
+        // it on its own only when it is activated among the other child windows.
+        m_subWindow->update(QRect(0, 0, m_subWindow->width(), m_subWindow->contentsRect().top()));
+    }
     if (watched == m_subWindow && event->type() == QEvent::Close && !m_unloaded) {
         if (!m_closingByProgram && blockedByModal(this)) {
             event->ignore();

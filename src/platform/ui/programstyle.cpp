@@ -241,6 +241,13 @@ namespace {
             if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
                 control == CC_TitleBar && bar && widget) {
                 QStyleOptionTitleBar bold = *bar;
+                // The active child window's caption is active only while the main window has the keyboard: under
+                // a dialog or a message box it is grey, so that one caption on the screen is active at a time.
+                if (qobject_cast<const QMdiSubWindow*>(widget) && !widget->isActiveWindow()) {
+                    bold.state &= ~State_Active;
+                    bold.titleBarState &= ~static_cast<int>(State_Active);
+                    bold.palette.setCurrentColorGroup(QPalette::Inactive);
+                }
                 const QFont face = windowFont(8.25, true);
                 bold.fontMetrics = QFontMetrics(face);
                 const int room = subControlRect(CC_TitleBar, &bold, SC_TitleBarLabel, widget).width();

@@ -2,6 +2,8 @@
 
 #include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/palette.h"
+#include "support/ui/modal.h"
 #include "support/ui/widgettest.h"
 
 #include <QApplication>
@@ -16,10 +18,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +129,7 @@ TEST_F(ProgramStyle, ChildWindowsTitleBarTakesTheCaptionColours)
     first->setWindowTitle(QStringLiteral("Pick 4 Number Generator"));
     first->setSizeTwips(5175, 2250);
     first->showChild();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     QMdiSubWindow* frame = first->subWindow();
     ASSERT_NE(frame, nullptr);
     // The middle of the bar's height, right of the caption and left of the close box.
@@ -197,6 +203,55 @@ TEST_F(ProgramStyle, OptionButtonIsTheErasWell)
                 ASSERT_TRUE(scheme.contains(at(x, y))) << x << "," << y << ": " << std::hex << at(x, y);
         }
     }
+}
+
+// The middle row of a child window's title bar as the screen shows it, from the left to the right.
+std::vector<QColor> captionRow(QWidget* main, const QMdiSubWindow* frame)
+{
+    const QImage shown = main->screen()->grabWindow(main->winId()).toImage();
+    const QRect inside = frame->contentsRect();
+    std::vector<QColor> row;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        row.push_back(shown.pixelColor(frame->mapTo(main, QPoint(x, inside.top() / 2))));
+    return row;
+}
+
+// One caption is active at a time: while a modal window has the keyboard, the active child window under it
+// shows the inactive caption on the screen, and the active one again once the main window has it back.
+TEST_F(ProgramStyle, ChildWindowsCaptionIsInactiveUnderAModalWindow)
+{
+    openMainArea();
+    auto* child
+        = new platform::ChildWindow(QStringLiteral("frmPick3Analyzer"), platform::WindowBorder::FixedNoControlBox);
+    child->setWindowTitle(QStringLiteral("Pick 3 Tracker"));
+    child->setSizeTwips(7815, 4335);
+    child->showChild();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    const auto shows = [&](QColor bar, QColor text) {
+        return QTest::qWaitFor([&] {
+            const std::vector<QColor> row = captionRow(m_main.get(), child->subWindow());
+            return !row.empty() && row.back() == bar && std::count(row.begin(), row.end(), text) > 0;
+        });
+    };
+    EXPECT_TRUE(shows(platform::kActiveCaption, platform::kActiveCaptionText));
+
+    const bool opened = testing_support::expectModal(
+        [&] {
+            platform::DialogWindow dialog(
+                QStringLiteral("frmPick3StatEntry"), platform::WindowBorder::ToolWindow, m_main.get());
+            dialog.setSizeTwips(4095, 1695);
+            dialog.exec();
+        },
+        [&](QWidget* dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_TRUE(shows(platform::kInactiveCaption, platform::kInactiveCaptionText));
+            dialog->close();
+        });
+    EXPECT_TRUE(opened);
+    // The window manager hands the keyboard back to the main window.
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    EXPECT_TRUE(shows(platform::kActiveCaption, platform::kActiveCaptionText));
 }
 
 }
