@@ -151,24 +151,47 @@ TEST(TextFile, SaveWritesALinksTargetKeepsItsModeAndClearsALeftover)
         QStringList { QStringLiteral("Pick3.tvx") });
 }
 
-// A file of another user saved by root stays theirs, with its rights, so its owner can still open it.
-TEST(TextFile, SaveKeepsTheOwnerAndGroup)
+// A file of another user saved by root stays theirs, with its rights, so its owner can still open it: the owner is
+// set when either half of it differs, and the mode after it, since a change of owner clears the set-id bits; the
+// mode is set whole, not left to the umask.
+TEST(TextFile, SaveKeepsTheOwnerGroupAndMode)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another user";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-    ASSERT_TRUE(platform::writeLines(path, { "111" }));
-    ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    const struct {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+    } cases[] = {
+        { "user and group of another", 1234, 1234, 0640 },
+        { "only the user differs, set-user-id", 1234, group, 04755 },
+        { "only the group differs, set-group-id", user, 1234, 02775 },
+        { "nothing differs, a mode the umask takes away", user, group, 0666 },
+    };
+    // What the user's umask is does not matter to the save; one that takes away bits shows that.
+    const struct Umask {
+        mode_t before = ::umask(022);
+        ~Umask() { ::umask(before); }
+    } umask;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        ASSERT_EQ(::chown(path.c_str(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
 
-    ASSERT_TRUE(platform::writeLines(path, { "123" }));
-    struct stat info { };
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, 1234u);
-    EXPECT_EQ(info.st_gid, 1234u);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+        ASSERT_TRUE(platform::writeLines(path, { "123" }));
+        struct stat info { };
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.uid);
+        EXPECT_EQ(info.st_gid, c.gid);
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << "0" << (info.st_mode & 07777) << " for 0" << c.mode;
+    }
 }
 
 // The last two steps of a save can still fail once every byte is written: the old file stays whole, the half-made
