@@ -131,22 +131,33 @@ SaveCalls& saveCalls()
 Opened readWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string* error)
 {
     bytes.clear();
-    // Not blocking: a pipe in the file's place must not hold the program until a writer comes.
+    const auto notRegular = [&](const struct stat& info) {
+        setError(error, S_ISDIR(info.st_mode) ? reason(EISDIR) : "it is not a regular file");
+        return Opened::NotRegular;
+    };
+    // Looked at before it is opened: opening a device may already act on it (a watchdog arms, a tape rewinds).
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0) {
+        const int code = errno;
+        setError(error, reason(code));
+        return code == ENOENT ? Opened::Missing : Opened::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode))
+        return notRegular(info);
+    // Not blocking: a pipe put in the file's place since it was looked at must not hold the program until a
+    // writer comes, and what was opened is looked at again.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int code = errno;
         setError(error, reason(code));
         return code == ENOENT ? Opened::Missing : Opened::Unreadable;
     }
-    struct stat info { };
     if (::fstat(fd.get(), &info) != 0) {
         setError(error, reason(errno));
         return Opened::Unreadable;
     }
-    if (!S_ISREG(info.st_mode)) {
-        setError(error, S_ISDIR(info.st_mode) ? reason(EISDIR) : "it is not a regular file");
-        return Opened::NotRegular;
-    }
+    if (!S_ISREG(info.st_mode))
+        return notRegular(info);
 
     // The size is only a hint (a file may grow while it is read); the limit is what bounds the reading, and
     // one byte past it tells a file that is longer.

@@ -19,8 +19,8 @@ enum class Opened {
 };
 
 // Reads the whole of a regular file (through a link, its target) into `bytes`, without ever blocking and never
-// more than `limit` bytes: a longer file is TooLong and nothing of it is kept. On failure the reason goes into
-// *error when given.
+// more than `limit` bytes: a longer file is TooLong and nothing of it is kept. Anything else in its place (a
+// pipe, a device) is NotRegular and is never opened. On failure the reason goes into *error when given.
 Opened readWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string* error = nullptr);
 
 // Reads a text file field by field: a field ends at a line end (CR LF, LF or CR) or at a comma, leading blanks

@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
 #include "platform/savecalls.h"
+#include "platform/systemservices.h"
+#include "support/skip.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -260,6 +265,59 @@ TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(QFile(QString::fromStdString(missing)).size(), 0);
     EXPECT_FALSE(platform::createEmptyFile(missing)) << "only where there is nothing";
     EXPECT_FALSE(platform::createEmptyFile(dir.filePath(QStringLiteral("no/such/folder.tvx")).toStdString()));
+}
+
+// A pipe or a device node in a file's place, or a link to one, is never opened, by the tracker's reader or the
+// settings store: opening some devices already acts on them. The system tells every open of the node to a watch
+// on it.
+TEST(TextFile, ReadersNeverOpenAPipeOrADevice)
+{
+    const struct {
+        const char* name;
+        bool throughLink;
+        std::function<bool(const char* node)> make; // false: this user cannot make the node here
+        const char* cannot;
+    } cases[] = {
+        { "pipe", false, [](const char* node) { return ::mkfifo(node, 0600) == 0; }, "the file system makes no pipes" },
+        { "link to a pipe", true, [](const char* node) { return ::mkfifo(node, 0600) == 0; },
+            "the file system makes no pipes" },
+        // A node of the test's own, like the null device.
+        { "link to a device node", true,
+            [](const char* node) { return ::mknod(node, S_IFCHR | 0600, makedev(1, 3)) == 0; },
+            "no device node could be made here (only root may make one)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString node = dir.filePath(QStringLiteral("node"));
+        const QString path = c.throughLink ? dir.filePath(QStringLiteral("Pick3.tvx")) : node;
+        if (!c.make(node.toLocal8Bit().constData())) {
+            testing_support::skipCase(c.name, c.cannot);
+            continue;
+        }
+        ASSERT_TRUE(!c.throughLink || QFile::link(node, path));
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0) << std::strerror(errno);
+        ASSERT_GE(::inotify_add_watch(watch, node.toLocal8Bit().constData(), IN_OPEN), 0) << std::strerror(errno);
+
+        std::string bytes;
+        std::string error;
+        EXPECT_EQ(platform::readWholeFile(path.toStdString(), 100, bytes, &error), platform::Opened::NotRegular);
+        EXPECT_EQ(error, "it is not a regular file");
+        SequentialReader reader;
+        EXPECT_EQ(reader.open(path.toStdString()), SequentialReader::Opened::NotRegular);
+        platform::FileSettingsStore settings(path.toStdString());
+        EXPECT_EQ(settings.value(QStringLiteral("Color")), QString());
+        settings.setValue(QStringLiteral("Color"), QStringLiteral("255"));
+
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        const int code = errno;
+        EXPECT_EQ(got, -1) << "the node was opened";
+        EXPECT_EQ(code, EAGAIN);
+        ::close(watch);
+    }
 }
 
 }
