@@ -8,10 +8,15 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +123,83 @@ namespace {
         }
         exists = true;
         return target;
+    }
+
+    // Each save writes its own temporary, "<name>.saving." and six letters or digits, so that two saves of one
+    // file (the program started twice) never take each other's: each renames a whole file of its own, and the
+    // later rename wins.
+    constexpr std::string_view kSaving = ".saving";
+    constexpr std::size_t kUniqueLength = 6;
+    constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+    std::string uniqueEnding()
+    {
+        unsigned char random[kUniqueLength] {};
+        // Should the system have no random bytes to give yet, the clock and the process still vary the name; the
+        // exclusive create and its retries are what make it the save's own.
+        if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+            timespec now {};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            auto mixed = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+            for (unsigned char& byte : random) {
+                mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
+                byte = static_cast<unsigned char>(mixed >> 56);
+            }
+        }
+        std::string ending(".");
+        for (const unsigned char byte : random)
+            ending += kUniqueLetters[byte % kUniqueLetters.size()];
+        return ending;
+    }
+
+    // Creates the save's temporary beside `target` with `mode`, and gives its name in `temporary`.
+    int createTemporary(const std::string& target, mode_t mode, std::string& temporary)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temporary = target + std::string(kSaving) + uniqueEnding();
+            const int fd
+                = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode);
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+        return -1;
+    }
+
+    // Whether `name` is one that a save of the file named `file` writes to: its temporary, or the one fixed
+    // name that saves used before each had its own.
+    bool isTemporaryOf(std::string_view name, std::string_view file)
+    {
+        if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kSaving))
+            return false;
+        const std::string_view ending = name.substr(file.size() + kSaving.size());
+        return ending.empty()
+            || (ending.size() == kUniqueLength + 1 && ending.front() == '.'
+                && ending.find_first_not_of(kUniqueLetters, 1) == std::string_view::npos);
+    }
+
+    // A save writes its temporary and renames it within moments, or as long as a slow disk takes to flush it;
+    // one untouched for this long is a save's that was cut short (the program killed mid-way).
+    constexpr time_t kLeftoverAge = 10 * 60;
+
+    // Removes the temporaries that saves of `target` cut short left beside it: regular files of that pattern
+    // alone, and only those old enough that no save can still be writing them.
+    void clearLeftovers(const std::string& target)
+    {
+        const std::string folder = folderOf(target);
+        const auto slash = target.rfind('/');
+        const std::string file = slash == std::string::npos ? target : target.substr(slash + 1);
+        const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+        if (!entries)
+            return;
+        const time_t now = ::time(nullptr);
+        while (const dirent* entry = ::readdir(entries.get())) {
+            if (!isTemporaryOf(entry->d_name, file))
+                continue;
+            struct stat info { };
+            if (::fstatat(::dirfd(entries.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(info.st_mode) && info.st_mtime < now - kLeftoverAge)
+                ::unlinkat(::dirfd(entries.get()), entry->d_name, 0);
+        }
     }
 
 }
@@ -262,17 +344,12 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         return false;
 
     // The new text goes into a file beside the old one and takes its place in one step, so the old file is
-    // either whole or replaced by a whole new one. A fixed name means a save cut short leaves one stray file,
-    // which the next save clears, rather than one more each time.
-    const std::string temporary = target + ".saving";
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        setError(error, reason(errno));
-        return false;
-    }
-    // Made with the old file's rights (the umask can only take some away), so that what it holds is never open
-    // to more users than the old file was, not even for a moment.
+    // either whole or replaced by a whole new one. It is made with the old file's rights (the umask can only
+    // take some away), so that what it holds is never open to more users than the old file was, not even for a
+    // moment.
     const mode_t mode = exists ? old.st_mode & 0777 : 0666;
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    std::string temporary;
+    Descriptor fd(createTemporary(target, mode, temporary));
     if (fd.get() < 0) {
         setError(error, reason(errno));
         return false;
@@ -304,6 +381,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         return fail(reason(errno));
     if (saveCalls().rename(temporary.c_str(), target.c_str()) != 0)
         return fail(reason(errno));
+    clearLeftovers(target);
 
     // The new name is on the disk only once the folder is; a folder that cannot be synced changes nothing.
     Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -4,6 +4,7 @@
 #include "platform/systemservices.h"
 #include "support/skip.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,18 +132,41 @@ TEST(TextFile, WritesCrLfLinesAndReadsThemBack)
     EXPECT_TRUE(platform::lastModified(path).has_value());
 }
 
-TEST(TextFile, SaveWritesALinksTargetKeepsItsModeAndClearsALeftover)
+// Through a link the target is saved, in its own folder, which is where a save cut short left its temporary.
+TEST(TextFile, SaveWritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString target = dir.filePath(QStringLiteral("kept/Pick3.tvx"));
+    const QString kept = dir.filePath(QStringLiteral("kept"));
+    const QString target = kept + QStringLiteral("/Pick3.tvx");
     const QString link = dir.filePath(QStringLiteral("Pick3.tvx"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
     ASSERT_TRUE(platform::writeLines(target.toStdString(), { "111" }));
     ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(QFile::link(target, link));
-    // What a save cut short between writing and renaming leaves behind.
-    ASSERT_TRUE(platform::writeLines((target + QStringLiteral(".saving")).toStdString(), { "half" }));
+    // What saves cut short between writing and renaming leave behind, and what only looks like it.
+    const struct {
+        const char* name;
+        bool old;
+        bool cleared;
+    } leftovers[] = {
+        { "Pick3.tvx.saving", true, true }, // the one name all saves wrote to before each had its own
+        { "Pick3.tvx.saving.Ab3xYz", true, true },
+        { "Pick3.tvx.saving.Qw3rty", false, false }, // another save may still be writing it
+        { "Pick3.tvx.saving.Ab3xY", true, false }, { "Pick4.tvx.saving.Ab3xYz", true, false }, // another file's
+    };
+    QStringList left { QStringLiteral("Pick3.tvx") };
+    for (const auto& leftover : leftovers) {
+        QFile file(kept + u'/' + QString::fromLatin1(leftover.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("half") == 4 && file.flush());
+        if (leftover.old) {
+            ASSERT_TRUE(
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        if (!leftover.cleared)
+            left << QString::fromLatin1(leftover.name);
+    }
 
     ASSERT_TRUE(platform::writeLines(link.toStdString(), { "123", "045" }));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -152,8 +176,49 @@ TEST(TextFile, SaveWritesALinksTargetKeepsItsModeAndClearsALeftover)
     struct stat info { };
     ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden),
-        QStringList { QStringLiteral("Pick3.tvx") });
+    left.sort();
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
+        left.join(u' ').toStdString());
+}
+
+// Two saves of one file at once (the program started twice): the second begins while the first renames its
+// temporary into place. Each writes a temporary of its own, both succeed, and the file is the whole text of the
+// later rename.
+TEST(TextFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    static std::string path;
+    static bool secondSaved;
+    static bool secondBegun;
+    path = dir.filePath(QStringLiteral("Pick649.tvx")).toStdString();
+    secondSaved = false;
+    secondBegun = false;
+    ASSERT_TRUE(platform::writeLines(path, { "010203040506" }));
+    const std::vector<std::string> first(75, "111111111111");
+
+    const platform::SaveCalls system = platform::saveCalls();
+    platform::saveCalls().rename = [](const char* from, const char* to) {
+        if (!secondBegun) {
+            secondBegun = true;
+            secondSaved = platform::writeLines(path, std::vector<std::string>(75, "222222222222"));
+        }
+        return ::rename(from, to);
+    };
+    std::string error;
+    const bool firstSaved = platform::writeLines(path, first, &error);
+    platform::saveCalls() = system;
+
+    EXPECT_TRUE(firstSaved) << error;
+    EXPECT_TRUE(secondBegun);
+    EXPECT_TRUE(secondSaved);
+    std::string whole;
+    for (const std::string& line : first)
+        whole += line + "\r\n";
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), whole);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick649.tvx");
 }
 
 // A file of another user saved by root stays theirs, with its rights, so its owner can still open it: the owner is
