@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The system calls of the save whose failure cannot be brought about from outside at will: a disk that does not
 // take the bytes when flushed, a rename the system refuses. They are reached through here so that a test can put
 // failing ones in their place; the program itself never changes them.
@@ -8,6 +10,8 @@ namespace platform {
 struct SaveCalls {
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to);
+    // Gives the new file the old one's access list, which a file system that keeps them may still refuse.
+    int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
 };
 
 // The calls the save makes: the system's own unless a test has replaced them.

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -125,6 +126,31 @@ namespace {
         return target;
     }
 
+    // The access list of a file: the rights of further users and groups, which its mode does not hold.
+    constexpr const char* kAccessList = "system.posix_acl_access";
+
+    // The file's access list as the system keeps it; empty where the file has none or its file system keeps
+    // none. False, with errno set, when it could not be read.
+    bool accessListOf(const std::string& path, std::string& list)
+    {
+        list.clear();
+        // The list may change between asking its size and reading it; a few tries outlast any such change.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const ssize_t size = ::getxattr(path.c_str(), kAccessList, nullptr, 0);
+            if (size < 0)
+                return errno == ENODATA || errno == ENOTSUP;
+            list.resize(static_cast<std::size_t>(size));
+            const ssize_t read = ::getxattr(path.c_str(), kAccessList, list.data(), list.size());
+            if (read >= 0) {
+                list.resize(static_cast<std::size_t>(read));
+                return true;
+            }
+            if (errno != ERANGE)
+                return false;
+        }
+        return false;
+    }
+
     // Each save writes its own temporary, "<name>.saving." and six letters or digits, so that two saves of one
     // file (the program started twice) never take each other's: each renames a whole file of its own, and the
     // later rename wins.
@@ -206,7 +232,7 @@ namespace {
 
 SaveCalls& saveCalls()
 {
-    static SaveCalls calls { ::fsync, ::rename };
+    static SaveCalls calls { ::fsync, ::rename, ::fsetxattr };
     return calls;
 }
 
@@ -342,6 +368,11 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     const std::string target = saveTarget(path, old, exists, error);
     if (target.empty())
         return false;
+    std::string accessList;
+    if (exists && !accessListOf(target, accessList)) {
+        setError(error, "its access list could not be read: " + reason(errno));
+        return false;
+    }
 
     // The new text goes into a file beside the old one and takes its place in one step, so the old file is
     // either whole or replaced by a whole new one. It is made with the old file's rights (the umask can only
@@ -371,7 +402,14 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
             return fail(reason(errno));
         if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
             return fail("its owner and group could not be kept (" + reason(errno) + ")");
-        // After the owner, which clears the set-id bits.
+        // Its access list too: without it, the users it names would lose the file, and its group would gain the
+        // rights the list gave all of them. A file that had none gets none, not even the one its folder gives
+        // every new file; where the list cannot be kept, the save stops, as for the owner.
+        if (!accessList.empty()
+                ? saveCalls().fsetxattr(fd.get(), kAccessList, accessList.data(), accessList.size(), 0) != 0
+                : ::fremovexattr(fd.get(), kAccessList) != 0 && errno != ENODATA && errno != ENOTSUP)
+            return fail("its access list could not be kept: " + reason(errno));
+        // After the owner, which clears the set-id bits, and after the list, which sets the mode's rights anew.
         if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
             return fail(reason(errno));
     }

@@ -12,13 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -261,6 +265,94 @@ TEST(TextFile, SaveKeepsTheOwnerGroupAndMode)
         EXPECT_EQ(info.st_uid, c.uid);
         EXPECT_EQ(info.st_gid, c.gid);
         EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << "0" << (info.st_mode & 07777) << " for 0" << c.mode;
+    }
+}
+
+// An access list in the form the system keeps it: a version, then per entry its kind, its rights and whom it
+// names, little-endian.
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int k = 0; k < size; ++k)
+            bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+    };
+    put(2, 4);
+    for (const auto& [kind, rights, who] : entries) {
+        put(kind, 2);
+        put(rights, 2);
+        put(who, 4);
+    }
+    return bytes;
+}
+
+// The file's access list; empty where it has none.
+std::string accessListOf(const std::string& path)
+{
+    std::string list(1024, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
+    list.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return list;
+}
+
+// A user the access list names keeps their rights through a save, and the group gains none from the list's mask; a
+// file without a list gets none, not even the one its folder gives new files; a list the new file cannot take
+// stops the save.
+TEST(TextFile, SaveKeepsTheAccessList)
+{
+    constexpr std::uint32_t nobody = 0xffffffff;
+    // The owner may read and write, user 4321 too, the group read, others nothing.
+    const std::string list = accessList(
+        { { 0x01, 6, nobody }, { 0x02, 6, 4321 }, { 0x04, 4, nobody }, { 0x10, 6, nobody }, { 0x20, 0, nobody } });
+    const struct {
+        const char* name;
+        bool listed; // the file has the list
+        bool folderGivesOne; // the folder gives the list to every new file
+        bool refused; // the new file cannot take a list
+    } cases[] = {
+        { "a file with a list", true, false, false },
+        { "a file without one, in a folder that gives new files one", false, true, false },
+        { "a list the new file cannot take", true, false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        if ((c.listed && ::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+            || (c.folderGivesOne
+                && ::setxattr(
+                       dir.path().toLocal8Bit().constData(), "system.posix_acl_default", list.data(), list.size(), 0)
+                    != 0)) {
+            testing_support::skipCase(
+                c.name, std::string("this file system keeps no access lists: ") + std::strerror(errno));
+            continue;
+        }
+        struct stat before { };
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        const platform::SaveCalls system = platform::saveCalls();
+        if (c.refused) {
+            platform::saveCalls().fsetxattr = [](int, const char*, const void*, std::size_t, int) {
+                errno = ENOSPC;
+                return -1;
+            };
+        }
+        std::string error;
+        const bool saved = platform::writeLines(path, { "123" }, &error);
+        platform::saveCalls() = system;
+
+        EXPECT_EQ(saved, !c.refused);
+        EXPECT_EQ(error, c.refused ? "its access list could not be kept: " + std::string(std::strerror(ENOSPC)) : "");
+        EXPECT_EQ(accessListOf(path), c.listed ? list : "");
+        struct stat after { };
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.refused ? QByteArray("111\r\n") : QByteArray("123\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
     }
 }
 
