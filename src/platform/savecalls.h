@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <sys/types.h>
 
 // The system calls of the save whose failure cannot be brought about from outside at will: a disk that does not
-// take the bytes when flushed, a rename the system refuses. They are reached through here so that a test can put
-// failing ones in their place; the program itself never changes them.
+// take the bytes when flushed, a rename the system refuses, an owner or access list the new file cannot take. They are
+// reached through here so that a test can put failing ones in their place; the program itself never changes them.
 namespace platform {
 
 struct SaveCalls {
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to);
+    // Gives the new file the old one's owner and group, which only root may give to another user.
+    int (*fchown)(int fd, uid_t owner, gid_t group);
     // Gives the new file the old one's access list, which a file system that keeps them may still refuse.
     int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
 };

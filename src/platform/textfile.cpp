@@ -232,7 +232,7 @@ namespace {
 
 SaveCalls& saveCalls()
 {
-    static SaveCalls calls { ::fsync, ::rename, ::fsetxattr };
+    static SaveCalls calls { ::fsync, ::rename, ::fchown, ::fsetxattr };
     return calls;
 }
 
@@ -400,8 +400,14 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         struct stat made { };
         if (::fstat(fd.get(), &made) != 0)
             return fail(reason(errno));
-        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)
-            return fail("its owner and group could not be kept (" + reason(errno) + ")");
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+            && saveCalls().fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            // Refused, this user may not give the file back to its owner and group; its owner or an
+            // administrator may, so their save keeps them.
+            const int code = errno;
+            return fail("its owner and group could not be kept: " + reason(code)
+                + (code == EPERM ? "; let its owner or an administrator save it" : ""));
+        }
         // Its access list too: without it, the users it names would lose the file, and its group would gain the
         // rights the list gave all of them. A file that had none gets none, not even the one its folder gives
         // every new file; where the list cannot be kept, the save stops, as for the owner.

@@ -1,3 +1,4 @@
+#include "platform/savecalls.h"
 #include "platform/textfile.h"
 #include "platform/ui/hints.h"
 #include "shell/ui/sections.h"
@@ -326,6 +327,36 @@ TEST_F(TrackerWindowTest, ClosingAfterAFailedSaveKeepsTheTrackerOpen)
     fakes.messages->answer(MsgAnswer::Yes);
     EXPECT_TRUE(shell::CloseAllWindows());
     EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n010203040549\r\n"));
+}
+
+// A file of another user that this user's save could not give back to them: the message says why in one pair of
+// brackets and what to do, and the file stays as it was.
+TEST_F(TrackerWindowTest, ASaveThatCannotKeepTheOwnerSaysWhatToDo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    writeFile("Pick649.tvx", "010203040506\r\n");
+    ASSERT_EQ(::chown("Pick649.tvx", 1234, 1234), 0);
+    TrackerWindow* window = open(core::Game::Pick649);
+    withEntryDialog(
+        window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
+
+    // What the system answers a user who is not root.
+    const platform::SaveCalls system = platform::saveCalls();
+    platform::saveCalls().fchown = [](int, uid_t, gid_t) {
+        errno = EPERM;
+        return -1;
+    };
+    click(window, "cmdPick6Save");
+    platform::saveCalls() = system;
+
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].prompt.toStdString(),
+        "The winners could not be saved to \"Pick649.tvx\" (its owner and group could not be kept: Operation not "
+        "permitted; let its owner or an administrator save it). The file was left as it was.");
+    EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n"));
+    fakes.messages->answer(MsgAnswer::No);
+    window->closeWindow();
 }
 
 TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
