@@ -205,7 +205,7 @@ namespace {
 
     // A save writes its temporary and renames it within moments, or as long as a slow disk takes to flush it;
     // one untouched for this long is a save's that was cut short (the program killed mid-way).
-    constexpr time_t kLeftoverAge = 10 * 60;
+    constexpr time_t kLeftoverAge = time_t { 10 } * 60;
 
     // Removes the temporaries that saves of `target` cut short left beside it: regular files of that pattern
     // alone, and only those old enough that no save can still be writing them.
