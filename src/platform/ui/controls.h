@@ -113,9 +113,21 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 };
 
+// What the entry boxes share: assistive technology reads each character where the box draws it.
+class EntryBox : public QLineEdit {
+    Q_OBJECT
+public:
+    // Where the character at `index` of the text as shown is drawn, in the box's own coordinates, scrolled as
+    // the box scrolls it; empty outside the text.
+    QRect characterRect(int index) const;
+
+protected:
+    explicit EntryBox(QWidget* parent);
+};
+
 // Numeric entry with '#' digit places, '_' shown in unfilled places and '-' as fixed separators. Read and
 // written as its digits alone: no separators and no unfilled places, so an empty box reads as "".
-class MaskedEdit : public QLineEdit {
+class MaskedEdit : public EntryBox {
     Q_OBJECT
 public:
     MaskedEdit(const QString& name, const QString& mask, QWidget* parent);
@@ -138,7 +150,7 @@ private:
 };
 
 // A single-line entry box with a longest text.
-class LineEntry : public QLineEdit {
+class LineEntry : public EntryBox {
     Q_OBJECT
 public:
     LineEntry(const QString& name, int maxLength, QWidget* parent);

@@ -3,6 +3,7 @@
 #include "platform/ui/hints.h"
 #include "support/ui/widgettest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,7 +13,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 using core::HelpTopic;
 
@@ -466,6 +472,53 @@ TEST_F(Controls, FrameCaptionsStayInsideTheirFrame)
         }
     }
     EXPECT_EQ(inkPastTheEnd, 0);
+}
+
+// Assistive technology finds each character of an entry box where the box draws it, also once the box scrolls a
+// text longer than it shows: each run of ink lies in the place it reads for one of the characters, the last run in
+// the last character's.
+TEST_F(Controls, EntryBoxesTellWhereEachCharacterIsDrawn)
+{
+    platform::LineEntry box(QStringLiteral("txtEntry"), 20, nullptr);
+    box.setGeometry(0, 0, 60, 25);
+    box.show();
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box);
+    const QRect inside = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    QAccessibleTextInterface* described = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    ASSERT_NE(described, nullptr);
+
+    for (const QString& text : { QStringLiteral("1"), QStringLiteral("1 1 1 1 1 1 1 1 1 1") }) {
+        SCOPED_TRACE(qPrintable(text));
+        box.setText(text);
+        const QImage painted = box.grab().toImage();
+        std::vector<std::pair<int, int>> runs;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            bool ink = false;
+            for (int y = inside.top(); y <= inside.bottom() && !ink; ++y)
+                ink = qGray(painted.pixel(x, y)) < 160;
+            if (ink && !runs.empty() && runs.back().second == x - 1)
+                runs.back().second = x;
+            else if (ink)
+                runs.emplace_back(x, x);
+        }
+        ASSERT_FALSE(runs.empty());
+        const auto placeOf = [&](int at) {
+            QRect place = described->characterRect(at);
+            place.moveTopLeft(box.mapFromGlobal(place.topLeft()));
+            return place;
+        };
+        for (const auto& [first, last] : runs) {
+            bool placed = false;
+            for (int at = 0; at < text.size() && !placed; ++at)
+                placed = placeOf(at).left() <= first && last <= placeOf(at).right();
+            EXPECT_TRUE(placed) << "ink from x " << first << " to " << last << " is in no character's place";
+        }
+        const QRect lastPlace = placeOf(static_cast<int>(text.size()) - 1);
+        EXPECT_LE(lastPlace.left(), runs.back().first);
+        EXPECT_GE(lastPlace.right(), runs.back().second);
+    }
 }
 
 }
