@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -91,15 +92,35 @@ namespace {
             return label->contentsRect().width() - 2 * std::max(label->margin(), 0) - std::max(label->indent(), 0)
                 - 2 * kCaptionClearance;
         }
+        if (const auto* entry = qobject_cast<const EntryBox*>(control))
+            return entry->textRoom();
         return control->width();
     }
 
-    QString captionOf(const QWidget* control)
+    // An entry box's longest text as the font shows it widest: each digit's place holds the widest digit, or the
+    // prompt that an unfilled place shows where that is wider.
+    QString widestText(const QString& longest, const QFont& font)
+    {
+        const QFontMetrics metrics(font);
+        QChar widest = QLatin1Char('_');
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+                widest = QChar(digit);
+        }
+        QString text = longest;
+        text.replace(QLatin1Char('#'), widest);
+        return text;
+    }
+
+    // The one-line text that must show whole in the control, in the font it is fitted from.
+    QString captionOf(const QWidget* control, const QFont& font)
     {
         if (const auto* button = qobject_cast<const QAbstractButton*>(control))
             return QString(button->text()).remove(QLatin1Char('&'));
         if (const auto* label = qobject_cast<const QLabel*>(control))
             return label->wordWrap() ? QString() : label->text();
+        if (const auto* entry = qobject_cast<const EntryBox*>(control))
+            return widestText(entry->longestText(), font);
         return {};
     }
 
@@ -172,7 +193,7 @@ namespace {
                 m_applied = current;
                 m_fitted = {};
             }
-            CaptionFit now { captionOf(control), captionRoom(control), m_designed };
+            CaptionFit now { captionOf(control, m_designed), captionRoom(control), m_designed };
             if (now == m_fitted)
                 return;
             m_fitted = std::move(now);
@@ -644,6 +665,11 @@ void PushButton::timerEvent(QTimerEvent* event)
 
 namespace {
 
+    // A line edit keeps this many pixels between its text margins and its text on either side, and scrolls its
+    // text once the text and the cursor's pixel column take more than the width left between them.
+    constexpr int kLineEditTextMargin = 2;
+    // The era's entry box kept one pixel between its sunken frame and its text.
+    constexpr int kEraTextMargin = 1;
     // The cursor's rectangle that a line edit gives input methods starts this many pixels left of the cursor.
     constexpr int kCursorRectangleLead = 5;
 
@@ -653,6 +679,17 @@ EntryBox::EntryBox(QWidget* parent)
     : QLineEdit(parent)
 {
     describeControlsOnce();
+    constexpr int closer = kEraTextMargin - kLineEditTextMargin;
+    setTextMargins(closer, 0, closer, 0);
+}
+
+int EntryBox::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside
+        = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return inside.width() - 2 * kLineEditTextMargin - 1;
 }
 
 QRect EntryBox::characterRect(int index) const
@@ -678,6 +715,19 @@ QRect EntryBox::characterRect(int index) const
         .toAlignedRect();
 }
 
+void EntryBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFrame())
+        return;
+    // With the era's narrow margin, text that the box scrolls reaches into the frame's inner line; the frame is
+    // drawn again over it.
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+}
+
 namespace {
 
     QString qtInputMask(const QString& mask)
@@ -700,6 +750,7 @@ MaskedEdit::MaskedEdit(const QString& name, const QString& mask, QWidget* parent
 {
     setObjectName(name);
     setInputMask(qtInputMask(mask));
+    fitCaption(this);
     // The mask lets the digits of every script in, typed or pasted; each is kept as the digit it stands for,
     // so what the box shows is what it reads.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -765,6 +816,7 @@ LineEntry::LineEntry(const QString& name, int maxLength, QWidget* parent)
 {
     setObjectName(name);
     setMaxLength(maxLength);
+    fitCaption(this);
 }
 
 void LineEntry::keyPressEvent(QKeyEvent* event)

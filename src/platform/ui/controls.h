@@ -23,7 +23,7 @@ QFont windowFont(double points, bool bold = false);
 // Brings the one-line caption of a panel, label, check box, option button or push button whole inside its
 // control, clear of its edges, and keeps it so as its caption, size and font change: its letters closer
 // together as far as they stay apart, then, should it still overrun, the face's next smaller sizes. The controls
-// of this file keep theirs fitted.
+// of this file keep theirs fitted; an entry box keeps its longest text fitted the same way.
 void fitCaption(QWidget* control);
 // How far a caption stands clear of its control's edges, or of its frame's inner edge, in pixels.
 inline constexpr int kCaptionClearance = 2;
@@ -113,16 +113,24 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 };
 
-// What the entry boxes share: assistive technology reads each character where the box draws it.
+// What the entry boxes share. Each shows the longest text it takes whole: its inner margin is the era's single
+// pixel inside the sunken frame, and its text is fitted as a caption is, its letters closer and then the face's
+// next smaller sizes, wherever the designed font would run the longest text past the frame. Assistive technology
+// reads each character where the box draws it.
 class EntryBox : public QLineEdit {
     Q_OBJECT
 public:
+    // The longest text the box takes, '#' standing for the place of a digit.
+    virtual QString longestText() const = 0;
+    // The width in pixels a text may take without the box scrolling it.
+    int textRoom() const;
     // Where the character at `index` of the text as shown is drawn, in the box's own coordinates, scrolled as
     // the box scrolls it; empty outside the text.
     QRect characterRect(int index) const;
 
 protected:
     explicit EntryBox(QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Numeric entry with '#' digit places, '_' shown in unfilled places and '-' as fixed separators. Read and
@@ -132,6 +140,7 @@ class MaskedEdit : public EntryBox {
 public:
     MaskedEdit(const QString& name, const QString& mask, QWidget* parent);
 
+    QString longestText() const override { return m_mask; }
     std::string digits() const;
     // Fills the digit places in order; digits beyond the last place are dropped.
     void setDigits(const std::string& digits);
@@ -149,11 +158,14 @@ private:
     QString m_mask;
 };
 
-// A single-line entry box with a longest text.
+// A single-line entry box with a longest text. Each box of the program asks for a number, so its longest text
+// is as many digits as it takes.
 class LineEntry : public EntryBox {
     Q_OBJECT
 public:
     LineEntry(const QString& name, int maxLength, QWidget* parent);
+
+    QString longestText() const override { return QString(maxLength(), QLatin1Char('#')); }
 
 signals:
     void enterPressed();

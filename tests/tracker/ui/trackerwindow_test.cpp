@@ -9,10 +9,15 @@
 #include "support/skip.h"
 #include "support/ui/modal.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <QElapsedTimer>
+
+#include <cstring>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -647,6 +652,52 @@ TEST_F(WinnerEntryTest, TallDialogsCarryTheLeadingZeroPanel)
         EXPECT_EQ(panel != nullptr, c.panel) << c.box;
         if (panel) {
             EXPECT_EQ(panel->caption(), QStringLiteral("Include a \"0\" in front of single digits"));
+        }
+    }
+}
+
+// The longest entry of each dialog, typed as a user types it, shows whole: assistive technology finds its first
+// and last characters inside the box's frame, where the box draws them.
+TEST_F(WinnerEntryTest, TheLongestEntryShowsWholeInItsBox)
+{
+    const struct {
+        int code;
+        Family family;
+        const char* box;
+        const char* entry;
+    } cases[] = {
+        { core::Game::Pick3, Family::Pick3, "mskPick3Entry", "507" },
+        { core::Game::Pick4, Family::Pick4, "mskPick4Entry", "5078" },
+        { core::Game::PowerBall, Family::PowerBall, "mskPowerEntry", "051221304412" },
+        { core::Game::Pick530, Family::Pick5, "mskPick5Entry", "0512213029" },
+        { core::Game::Pick649, Family::Pick6, "mskPick6Entry", "051221304449" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        appState().GameChoice = static_cast<std::int16_t>(c.code);
+        WinnerEntryDialog dialog(c.family);
+        dialog.show();
+        auto* box = child<QLineEdit>(&dialog, c.box);
+        QTest::keyClicks(box, QString::fromLatin1(c.entry));
+        // The box scrolls its text as it paints it.
+        (void)box->grab();
+
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(described, nullptr);
+        QAccessibleTextInterface* text = described->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int length = static_cast<int>(std::strlen(c.entry));
+        ASSERT_EQ(text->text(0, text->characterCount()), QString::fromLatin1(c.entry));
+        for (const int at : { 0, length - 1 }) {
+            QRect place = text->characterRect(at);
+            place.moveTopLeft(box->mapFromGlobal(place.topLeft()));
+            EXPECT_TRUE(inside.contains(place))
+                << "character " << at << " at x " << place.left() << " to " << place.right() << ", inside the frame "
+                << inside.left() << " to " << inside.right();
         }
     }
 }
