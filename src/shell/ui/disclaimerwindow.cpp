@@ -37,8 +37,10 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("ATTENTION"));
     setSizeTwips(5790, 2355);
     setFont(windowFont(8.25, true));
+    // The window's text colour is its text box's too; the box would otherwise set the disclaimer in black.
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, kDisclaimerText);
+    colours.setColor(QPalette::Text, kDisclaimerText);
     setPalette(colours);
     platform::setHelpContext(this, HelpTopic::QuestionsAndAnswers);
     platform::setHint(this, QString());
