@@ -6,6 +6,7 @@
 #include "custom/ui/customsetupdialog.h"
 #include "generators/ui/constantsdialog.h"
 #include "platform/ui/childwindow.h"
+#include "platform/ui/programstyle.h"
 #include "platform/ui/twips.h"
 #include "shell/programend.h"
 #include "shell/ui/aboutwindow.h"
@@ -98,6 +99,10 @@ void expectFrame(const QWidget* frameWidget, const QWidget* window, Frame frame)
         EXPECT_TRUE(flags & Qt::CustomizeWindowHint); // only the hints given, none added by default
         EXPECT_FALSE(flags & kButtons);
         EXPECT_EQ(tool, frame == Frame::ToolCaption);
+        // The bar is as high as the design's, and the window whole below it.
+        EXPECT_EQ(frameWidget->contentsRect().top() - frameWidget->contentsRect().left(),
+            frame == Frame::ToolCaption ? platform::kToolTitleHeight : platform::kTitleHeight);
+        EXPECT_EQ(frameWidget->contentsRect().size(), window->size());
         break;
     case Frame::CaptionAndClose:
         EXPECT_TRUE(flags & Qt::WindowTitleHint);

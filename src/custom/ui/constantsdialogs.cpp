@@ -4,6 +4,7 @@
 #include "custom/constantchecks.h"
 #include "custom/ui/fieldconstantsdialog.h"
 #include "custom/ui/onedigitconstantsdialog.h"
+#include "platform/ui/modality.h"
 
 #include <QPointer>
 

@@ -11,6 +11,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/modality.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

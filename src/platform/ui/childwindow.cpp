@@ -1,6 +1,7 @@
 #include "platform/ui/childwindow.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/modality.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/programstyle.h"
 #include "platform/ui/twips.h"
@@ -337,7 +338,12 @@ void ChildWindow::load()
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | frameHints(m_border);
     if (m_border == Border::ToolWindow)
         flags |= Qt::Tool;
-    m_subWindow = area()->addSubWindow(this, flags);
+    // Marked before it holds the window, which sizes it by its title bar's height.
+    auto* frame = new QMdiSubWindow(nullptr, flags);
+    if (m_border == Border::ToolWindow)
+        markToolTitleBar(frame);
+    frame->setWidget(this);
+    m_subWindow = area()->addSubWindow(frame, flags);
     m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_subWindow->installEventFilter(this);
     if (flags & Qt::FramelessWindowHint) {
@@ -429,29 +435,6 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
         emit closed();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool blockedByModal(const QWidget* target)
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !target)
-        return false;
-    // Windows made by the modal window itself (its message boxes, the help it opened) stay usable.
-    for (const QWidget* w = target; w; w = w->parentWidget()) {
-        if (w == modal)
-            return false;
-    }
-    return true;
-}
-
-int execOwned(QDialog* dialog)
-{
-    const QPointer<QDialog> alive(dialog);
-    const int result = dialog->exec();
-    if (!alive)
-        return QDialog::Rejected;
-    delete alive.data();
-    return result;
 }
 
 DialogWindow::DialogWindow(const QString& name, Border border, QWidget* parent)

@@ -1,7 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/services.h"
-#include "platform/ui/childwindow.h"
+#include "platform/ui/modality.h"
 #include "platform/ui/twips.h"
 
 #include <QAccessible>

@@ -1,6 +1,5 @@
 #include "platform/ui/programstyle.h"
 
-#include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/palette.h"
 
@@ -88,12 +87,12 @@ namespace {
         return colours;
     }
 
-    // A sub-window keeps no tool flag of its own: whether its bar is a tool window's is the window's it holds.
+    // A sub-window keeps no tool flag of its own: the window it holds marks it (markToolTitleBar).
+    constexpr const char* kToolTitleBar = "tarvixToolTitleBar";
+
     bool isToolTitleBar(const QWidget* widget)
     {
-        const auto* frame = qobject_cast<const QMdiSubWindow*>(widget);
-        const auto* window = frame ? qobject_cast<const ChildWindow*>(frame->widget()) : nullptr;
-        return window && window->border() == WindowBorder::ToolWindow;
+        return qobject_cast<const QMdiSubWindow*>(widget) && widget->property(kToolTitleBar).toBool();
     }
 
     // The era's option button, one letter a pixel: its round well is dark grey (d) and black (k) on the upper left
@@ -275,6 +274,8 @@ namespace {
     };
 
 }
+
+void markToolTitleBar(QWidget* frame) { frame->setProperty(kToolTitleBar, true); }
 
 void installProgramStyle()
 {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QWidget;
+
 namespace platform {
 
 // The base style's pictures that every main window or child window asks for as it is made, and shows only
@@ -27,6 +29,9 @@ inline constexpr std::array kPicturesMadeWhenShown {
 // a full caption, and a tool window's narrow one.
 inline constexpr int kTitleHeight = 18;
 inline constexpr int kToolTitleHeight = 15;
+
+// Tells the style that a child window's frame (its sub-window) wears a tool window's narrow title bar.
+void markToolTitleBar(QWidget* frame);
 
 // Makes the program's look the application's, one look whatever the desktop's: the classic style's 3-D
 // controls in the era's colours, with the few things the era's controls did differently on top.

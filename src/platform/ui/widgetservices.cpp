@@ -1,6 +1,6 @@
 #include "platform/ui/widgetservices.h"
 
-#include "platform/ui/childwindow.h"
+#include "platform/ui/modality.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "platform/ui/childwindow.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/modality.h"
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>

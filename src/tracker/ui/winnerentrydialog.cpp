@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/modality.h"
 #include "shell/ui/windowregistry.h"
 
 #include <QFontMetrics>
