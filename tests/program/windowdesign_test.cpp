@@ -6,6 +6,7 @@
 #include "custom/ui/customsetupdialog.h"
 #include "generators/ui/constantsdialog.h"
 #include "platform/ui/childwindow.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/programstyle.h"
 #include "platform/ui/twips.h"
 #include "shell/programend.h"
@@ -414,6 +415,51 @@ TEST_F(WindowDesign, EscapeClosesOnlyAWindowWithACancel)
         QTest::keyClick(c.window->focusWidget() ? c.window->focusWidget() : c.window.get(), Qt::Key_Escape);
         EXPECT_EQ(c.window->isVisible(), !c.closes);
     }
+}
+
+// Every control in a frame stands inside the frame's etched line: a caption that would reach past it is fitted
+// instead ("Magenta" at the right of the Find panel's "Highlight Color").
+TEST_F(WindowDesign, ControlsInAFrameStayInsideItsLine)
+{
+    const auto expectInsideFrames = [](const QWidget* window) {
+        for (const platform::Frame3D* frame : window->findChildren<platform::Frame3D*>()) {
+            for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisibleTo(frame)) {
+                    EXPECT_TRUE(frame->inside().contains(control->geometry()))
+                        << frame->objectName().toStdString() << " " << control->objectName().toStdString() << " "
+                        << control->x() << "," << control->y() << " " << control->width() << "x" << control->height()
+                        << " in " << frame->width() << "x" << frame->height();
+                }
+            }
+        }
+    };
+    const struct {
+        int game;
+        const char* window;
+    } children[] = {
+        { core::Game::Pick3, "frmOpeningChoices" },
+        { core::Game::Pick3, "frmPick3High" },
+        { core::Game::Pick4, "frmPick4High" },
+        { core::Game::PowerBall, "frmPowerHigh" },
+        { core::Game::Pick526, "frmPick5High" },
+        { core::Game::Pick649, "frmPick6High" },
+        { core::Game::Pick649, "frmPick6PrintStats" },
+        { core::Game::Keno, "frmKeno" },
+        { core::Game::Keno, "frmKenoWheel" },
+        { core::Game::Custom, "frmCustom" },
+        { core::Game::Custom, "frmCustomWheel" },
+        { core::Game::Pick3, "frmLucky" },
+    };
+    for (const auto& c : children) {
+        SCOPED_TRACE(c.window);
+        core::appState().GameChoice = static_cast<std::int16_t>(c.game);
+        platform::ChildWindow* window = shell::showWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        expectInsideFrames(window);
+    }
+    custom::CustomSetUpDialog setUp(nullptr);
+    setUp.show();
+    expectInsideFrames(&setUp);
 }
 
 }

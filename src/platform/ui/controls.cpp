@@ -352,12 +352,24 @@ Frame3D::Frame3D(const QString& name, const QString& caption, QWidget* parent)
     setObjectName(name);
 }
 
+namespace {
+
+    // The rectangle of a frame's etched line: a dark line on it and a light one a pixel below and right of it.
+    QRect etchedLine(const Frame3D* frame)
+    {
+        return frame->rect().adjusted(0, QFontMetrics(frame->font()).height() / 2, -2, -2);
+    }
+
+}
+
+QRect Frame3D::inside() const { return etchedLine(this).adjusted(2, 2, 0, 0); }
+
 void Frame3D::paintEvent(QPaintEvent*)
 {
     // An etched frame whose caption sits on its top line, so controls placed near the top stay clear of it.
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const QRect box = rect().adjusted(0, metrics.height() / 2, -2, -2);
+    const QRect box = etchedLine(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(box);
     painter.setPen(palette().color(QPalette::Light));

@@ -64,6 +64,9 @@ class Frame3D : public QGroupBox {
 public:
     Frame3D(const QString& name, const QString& caption, QWidget* parent);
 
+    // What lies inside its etched line, in its own coordinates.
+    QRect inside() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

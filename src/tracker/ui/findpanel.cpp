@@ -75,10 +75,15 @@ FindPanel::FindPanel(Family family)
     auto* colours = new platform::Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Highlight Color"), this);
     placeControl(colours, colours->objectName(), 1440, 480, 2715, 1035);
 
-    auto option = [](QWidget* frame, const char* name, const QString& caption, int left, int top) {
+    auto option = [](platform::Frame3D* frame, const char* name, const QString& caption, int left, int top) {
         auto* o = new platform::Option3D(nameOf(name), caption, frame);
         o->adjustSize();
         o->move(platform::toPixels(left), platform::toPixels(top));
+        // No wider than the frame's inside, so that a caption near its right ("Magenta") is fitted rather than
+        // run over the frame's line.
+        const int room = frame->inside().right() + 1 - o->x();
+        if (o->width() > room)
+            o->resize(room, o->height());
         o->setFocusPolicy(Qt::NoFocus);
         platform::setHelpContext(o, HelpTopic::FindHighlight);
         return o;

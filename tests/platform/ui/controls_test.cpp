@@ -474,6 +474,38 @@ TEST_F(Controls, FrameCaptionsStayInsideTheirFrame)
     EXPECT_EQ(inkPastTheEnd, 0);
 }
 
+// A frame's inside ends where its etched line begins: the dark line just past it on every side, the face on it.
+TEST_F(Controls, FrameInsideEndsAtItsLine)
+{
+    QWidget window;
+    window.setFont(platform::windowFont(8.25));
+    auto* frame = new platform::Frame3D(QStringLiteral("Frame3D1"), QString(), &window);
+    frame->setGeometry(0, 0, 120, 60);
+    window.show();
+    const QImage image = frame->grab().toImage();
+    const QRect inside = frame->inside();
+    const QPoint middle = inside.center();
+    const QColor dark = frame->palette().color(QPalette::Mid);
+    const QColor face = frame->palette().color(QPalette::Window);
+    const struct {
+        const char* side;
+        QPoint edge; // the inside's last pixel on that side
+        QPoint step; // outwards
+    } sides[] = {
+        { "left", { inside.left(), middle.y() }, { -1, 0 } },
+        { "right", { inside.right(), middle.y() }, { 1, 0 } },
+        { "top", { middle.x(), inside.top() }, { 0, -1 } },
+        { "bottom", { middle.x(), inside.bottom() }, { 0, 1 } },
+    };
+    for (const auto& s : sides) {
+        SCOPED_TRACE(s.side);
+        EXPECT_EQ(image.pixelColor(s.edge), face);
+        // On the left and top the dark line lies outermost, with the light one inside it.
+        const QPoint line = s.edge + s.step * (s.step.x() < 0 || s.step.y() < 0 ? 2 : 1);
+        EXPECT_EQ(image.pixelColor(line), dark);
+    }
+}
+
 // Assistive technology finds each character of an entry box where the box draws it, also once the box scrolls a
 // text longer than it shows: each run of ink lies in the place it reads for one of the characters, the last run in
 // the last character's.
