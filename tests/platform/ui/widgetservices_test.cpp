@@ -65,6 +65,15 @@ int widthForTheMessage(const QString& prompt, const QString& title)
     return width;
 }
 
+// The width a box needs for its whole title in a bold caption beside the window's icon and three buttons, each at
+// least a title bar's height square.
+int widthForTheTitle(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + 4 * platform::kTitleHeight;
+}
+
 // A box is wide enough for its whole title in a bold caption beside the window's icon and three buttons, each
 // at least a title bar's height square; a box whose message is the wider keeps the width of its message.
 TEST_F(MessageBoxes, BoxIsAsWideAsItsTitleNeeds)
@@ -80,13 +89,11 @@ TEST_F(MessageBoxes, BoxIsAsWideAsItsTitleNeeds)
           "so.",
             "Whoops", true },
     };
-    QFont bold = QApplication::font();
-    bold.setBold(true);
     for (const auto& c : cases) {
         const QString prompt = QString::fromLatin1(c.prompt);
         const QString title = QString::fromLatin1(c.title);
         SCOPED_TRACE(c.title);
-        const int forTitle = QFontMetrics(bold).horizontalAdvance(title) + 4 * platform::kTitleHeight;
+        const int forTitle = widthForTheTitle(title);
         const int forMessage = widthForTheMessage(prompt, title);
         int shown = 0;
         platform::QtMessageBoxes boxes;
@@ -175,8 +182,6 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
             platform::MsgStyle::YesNoExclamation, QPoint(560, 740) },
     };
     openMainArea();
-    QFont bold = QApplication::font();
-    bold.setBold(true);
     for (const auto& c : cases) {
         const QString prompt = QString::fromLatin1(c.prompt);
         const QString title = QString::fromLatin1(c.title);
@@ -194,7 +199,7 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
             m_main->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
         }
-        const int forTitle = QFontMetrics(bold).horizontalAdvance(title) + 4 * platform::kTitleHeight;
+        const int forTitle = widthForTheTitle(title);
         QRect shown;
         QRect screen;
         QString cut;
