@@ -3,7 +3,7 @@
 RUN_PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
 # Besides, for the tests, the benchmarks, the fuzz programs and the format and lint checks.
 PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-tidy \
-            clang-format
+            clang-format fonts-urw-base35
 BUILD    := build
 ASAN     := build-asan
 BENCH    := build-bench

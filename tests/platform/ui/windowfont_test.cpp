@@ -62,7 +62,9 @@ TEST_F(WindowFont, LettersAndColumnsAreAsWideAsDesigned)
 TEST_F(WindowFont, TextBoxKeepsTheDesignedPitchForAnyFace)
 {
     QFont tall = platform::windowFont(8.25);
-    tall.setFamilies({ QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Serif") });
+    // Every DejaVu face has the design's pitch at this size; this one, which `make test` installs, is taller.
+    tall.setFamilies({ QStringLiteral("Nimbus Sans") });
+    ASSERT_TRUE(QFontInfo(tall).family().startsWith(QStringLiteral("Nimbus Sans"))) << "fonts-urw-base35 is missing";
     ASSERT_GT(tenLines(tall), 130.0) << "the test needs a face taller than the design's";
 
     platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
