@@ -15,6 +15,8 @@ struct SaveCalls {
     int (*fchown)(int fd, uid_t owner, gid_t group);
     // Gives the new file the old one's access list, which a file system that keeps them may still refuse.
     int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
+    // Takes away the list the folder gave the new file, where the old one had none.
+    int (*fremovexattr)(int fd, const char* name);
 };
 
 // The calls the save makes: the system's own unless a test has replaced them.

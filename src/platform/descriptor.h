@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+// What the file reader and the save share; no other folder includes it.
+namespace platform {
+
+// Closes a descriptor when its owner goes out of scope, whichever way.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    // Closes now, so that a failure of the close itself can be reported.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// The system's words for an error number.
+inline std::string reason(int code) { return std::strerror(code); }
+
+inline void setError(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+}
+
+}

@@ -1,0 +1,294 @@
+#include "platform/savecalls.h"
+#include "platform/textfile.h"
+#include "support/skip.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Through a link the target is saved, in its own folder, which is where a save cut short left its temporary.
+TEST(SaveFile, WritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString kept = dir.filePath(QStringLiteral("kept"));
+    const QString target = kept + QStringLiteral("/Pick3.tvx");
+    const QString link = dir.filePath(QStringLiteral("Pick3.tvx"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    ASSERT_TRUE(platform::writeLines(target.toStdString(), { "111" }));
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(target, link));
+    // What saves cut short between writing and renaming leave behind, and what only looks like it.
+    const struct {
+        const char* name;
+        bool old;
+        bool cleared;
+    } leftovers[] = {
+        { "Pick3.tvx.saving", true, true }, // the one name all saves wrote to before each had its own
+        { "Pick3.tvx.saving.Ab3xYz", true, true },
+        { "Pick3.tvx.saving.Qw3rty", false, false }, // another save may still be writing it
+        { "Pick3.tvx.saving.Ab3xY", true, false }, { "Pick4.tvx.saving.Ab3xYz", true, false }, // another file's
+    };
+    QStringList left { QStringLiteral("Pick3.tvx") };
+    for (const auto& leftover : leftovers) {
+        QFile file(kept + u'/' + QString::fromLatin1(leftover.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("half") == 4 && file.flush());
+        if (leftover.old) {
+            ASSERT_TRUE(
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        if (!leftover.cleared)
+            left << QString::fromLatin1(leftover.name);
+    }
+
+    ASSERT_TRUE(platform::writeLines(link.toStdString(), { "123", "045" }));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("123\r\n045\r\n"));
+    struct stat info { };
+    ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    left.sort();
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
+        left.join(u' ').toStdString());
+}
+
+// Two saves of one file at once (the program started twice): the second begins while the first renames its
+// temporary into place. Each writes a temporary of its own, both succeed, and the file is the whole text of the
+// later rename.
+TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    static std::string path;
+    static bool secondSaved;
+    static bool secondBegun;
+    path = dir.filePath(QStringLiteral("Pick649.tvx")).toStdString();
+    secondSaved = false;
+    secondBegun = false;
+    ASSERT_TRUE(platform::writeLines(path, { "010203040506" }));
+    const std::vector<std::string> first(75, "111111111111");
+
+    const platform::SaveCalls system = platform::saveCalls();
+    platform::saveCalls().rename = [](const char* from, const char* to) {
+        if (!secondBegun) {
+            secondBegun = true;
+            secondSaved = platform::writeLines(path, std::vector<std::string>(75, "222222222222"));
+        }
+        return ::rename(from, to);
+    };
+    std::string error;
+    const bool firstSaved = platform::writeLines(path, first, &error);
+    platform::saveCalls() = system;
+
+    EXPECT_TRUE(firstSaved) << error;
+    EXPECT_TRUE(secondBegun);
+    EXPECT_TRUE(secondSaved);
+    std::string whole;
+    for (const std::string& line : first)
+        whole += line + "\r\n";
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), whole);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick649.tvx");
+}
+
+// A file of another user saved by root stays theirs, with its rights, so its owner can still open it: the owner is
+// set when either half of it differs, and the mode after it, since a change of owner clears the set-id bits; the
+// mode is set whole, not left to the umask.
+TEST(SaveFile, KeepsTheOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const uid_t user = ::geteuid();
+    const gid_t group = ::getegid();
+    const struct {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+    } cases[] = {
+        { "user and group of another", 1234, 1234, 0640 },
+        { "only the user differs, set-user-id", 1234, group, 04755 },
+        { "only the group differs, set-group-id", user, 1234, 02775 },
+        { "nothing differs, a mode the umask takes away", user, group, 0666 },
+    };
+    // What the user's umask is does not matter to the save; one that takes away bits shows that.
+    const struct Umask {
+        mode_t before = ::umask(022);
+        ~Umask() { ::umask(before); }
+    } umask;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        ASSERT_EQ(::chown(path.c_str(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+
+        ASSERT_TRUE(platform::writeLines(path, { "123" }));
+        struct stat info { };
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.uid);
+        EXPECT_EQ(info.st_gid, c.gid);
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << "0" << (info.st_mode & 07777) << " for 0" << c.mode;
+    }
+}
+
+// An access list in the form the system keeps it: a version, then per entry its kind, its rights and whom it
+// names, little-endian.
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int k = 0; k < size; ++k)
+            bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+    };
+    put(2, 4);
+    for (const auto& [kind, rights, who] : entries) {
+        put(kind, 2);
+        put(rights, 2);
+        put(who, 4);
+    }
+    return bytes;
+}
+
+// The file's access list; empty where it has none.
+std::string accessListOf(const std::string& path)
+{
+    std::string list(1024, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
+    list.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return list;
+}
+
+// A user the access list names keeps their rights through a save, and the group gains none from the list's mask; a
+// file without a list gets none, not even the one its folder gives new files; a list the new file cannot take
+// stops the save.
+TEST(SaveFile, KeepsTheAccessList)
+{
+    constexpr std::uint32_t nobody = 0xffffffff;
+    // The owner may read and write, user 4321 too, the group read, others nothing.
+    const std::string list = accessList(
+        { { 0x01, 6, nobody }, { 0x02, 6, 4321 }, { 0x04, 4, nobody }, { 0x10, 6, nobody }, { 0x20, 0, nobody } });
+    const struct {
+        const char* name;
+        bool listed; // the file has the list
+        bool folderGivesOne; // the folder gives the list to every new file
+        bool refused; // the new file cannot take a list
+    } cases[] = {
+        { "a file with a list", true, false, false },
+        { "a file without one, in a folder that gives new files one", false, true, false },
+        { "a list the new file cannot take", true, false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        if ((c.listed && ::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+            || (c.folderGivesOne
+                && ::setxattr(
+                       dir.path().toLocal8Bit().constData(), "system.posix_acl_default", list.data(), list.size(), 0)
+                    != 0)) {
+            testing_support::skipCase(
+                c.name, std::string("this file system keeps no access lists: ") + std::strerror(errno));
+            continue;
+        }
+        struct stat before { };
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        const platform::SaveCalls system = platform::saveCalls();
+        if (c.refused) {
+            platform::saveCalls().fsetxattr = [](int, const char*, const void*, std::size_t, int) {
+                errno = ENOSPC;
+                return -1;
+            };
+        }
+        std::string error;
+        const bool saved = platform::writeLines(path, { "123" }, &error);
+        platform::saveCalls() = system;
+
+        EXPECT_EQ(saved, !c.refused);
+        EXPECT_EQ(error, c.refused ? "its access list could not be kept: " + std::string(std::strerror(ENOSPC)) : "");
+        EXPECT_EQ(accessListOf(path), c.listed ? list : "");
+        struct stat after { };
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.refused ? QByteArray("111\r\n") : QByteArray("123\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+    }
+}
+
+// The last two steps of a save can still fail once every byte is written: the old file stays whole, the half-made
+// one goes, and the save says why.
+TEST(SaveFile, AFailedFlushOrRenameKeepsTheOldFile)
+{
+    const struct {
+        const char* name;
+        void (*fail)(platform::SaveCalls&);
+        int code;
+    } cases[] = {
+        { "flush",
+            [](platform::SaveCalls& calls) {
+                calls.fsync = [](int) {
+                    errno = EIO;
+                    return -1;
+                };
+            },
+            EIO },
+        { "rename",
+            [](platform::SaveCalls& calls) {
+                calls.rename = [](const char*, const char*) {
+                    errno = EXDEV;
+                    return -1;
+                };
+            },
+            EXDEV },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Pick3.tvx"));
+        ASSERT_TRUE(platform::writeLines(path.toStdString(), { "111" }));
+
+        const platform::SaveCalls system = platform::saveCalls();
+        c.fail(platform::saveCalls());
+        std::string error;
+        const bool saved = platform::writeLines(path.toStdString(), { "123" }, &error);
+        platform::saveCalls() = system;
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error, std::strerror(c.code));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("111\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+    }
+}
+
+}
