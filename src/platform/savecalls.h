@@ -4,11 +4,14 @@
 #include <sys/types.h>
 
 // The system calls of the save whose failure cannot be brought about from outside at will: a disk that does not
-// take the bytes when flushed, a rename the system refuses, an owner or access list the new file cannot take. They are
-// reached through here so that a test can put failing ones in their place; the program itself never changes them.
+// take the bytes when flushed, a rename the system refuses, an owner or access list the new file cannot take; and
+// the moments of a save that a test must catch it at, as the writing of the text. They are reached through here so
+// that a test can put failing or watching ones in their place; the program itself never changes them.
 namespace platform {
 
 struct SaveCalls {
+    // Writes the new text.
+    ssize_t (*write)(int fd, const void* bytes, std::size_t size);
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to);
     // Gives the new file the old one's owner and group, which only root may give to another user.

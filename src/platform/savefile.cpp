@@ -24,7 +24,7 @@ namespace {
     {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            const ssize_t n = saveCalls().write(fd, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -120,6 +120,34 @@ namespace {
         return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
     }
 
+    // Gives the file at `fd` the owner, group, access list and mode of the file `old`, whose list is
+    // `accessList`. Empty once done, else why not.
+    std::string keepRights(int fd, const struct stat& old, const std::string& accessList)
+    {
+        // The file stays its owner's: one of another user saved by root must still open for them. Where the
+        // owner or group cannot be kept, the new file would belong to someone else, so the save stops.
+        struct stat made { };
+        if (::fstat(fd, &made) != 0)
+            return reason(errno);
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+            && saveCalls().fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Refused, this user may not give the file back to its owner and group; its owner or an
+            // administrator may, so their save keeps them.
+            const int code = errno;
+            return "its owner and group could not be kept: " + reason(code)
+                + (code == EPERM ? "; let its owner or an administrator save it" : "");
+        }
+        // Its access list too: without it, the users it names would lose the file, and its group would gain the
+        // rights the list gave all of them. A file that had none gets none, not even the one its folder gives
+        // every new file; where the list cannot be kept, the save stops, as for the owner.
+        if (const int code = keepAccessList(fd, accessList))
+            return "its access list could not be kept: " + reason(code);
+        // After the owner, which clears the set-id bits, and after the list, which sets the mode's rights anew.
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return reason(errno);
+        return {};
+    }
+
     // Each save writes its own temporary, "<name>.saving." and six letters or digits, so that two saves of one
     // file (the program started twice) never take each other's: each renames a whole file of its own, and the
     // later rename wins.
@@ -201,7 +229,7 @@ namespace {
 
 SaveCalls& saveCalls()
 {
-    static SaveCalls calls { ::fsync, ::rename, ::fchown, ::fsetxattr, ::fremovexattr };
+    static SaveCalls calls { ::write, ::fsync, ::rename, ::fchown, ::fsetxattr, ::fremovexattr };
     return calls;
 }
 
@@ -219,10 +247,12 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     }
 
     // The new text goes into a file beside the old one and takes its place in one step, so the old file is
-    // either whole or replaced by a whole new one. It is made with the old file's rights (the umask can only
-    // take some away), so that what it holds is never open to more users than the old file was, not even for a
-    // moment.
-    const mode_t mode = exists ? old.st_mode & 0777 : 0666;
+    // either whole or replaced by a whole new one. In place of an old file it is made open to this user alone and
+    // takes the old file's rights before any byte of the text goes in: what it holds is never open to more users
+    // than the old file was, not even for a moment, though its folder may give every new file to a group of its
+    // own or open it to the users its default access list names. A file new to the folder has nothing to protect
+    // and takes the rights of any new file there.
+    const mode_t mode = exists ? 0600 : 0666;
     std::string temporary;
     Descriptor fd(createTemporary(target, mode, temporary));
     if (fd.get() < 0) {
@@ -236,31 +266,15 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         ::unlink(temporary.c_str());
         return false;
     };
+    if (exists) {
+        if (const std::string why = keepRights(fd.get(), old, accessList); !why.empty())
+            return fail(why);
+    }
     if (const int code = writeAll(fd.get(), bytes))
         return fail(reason(code));
-    if (exists) {
-        // The file stays its owner's: one of another user saved by root must still open for them. Where the
-        // owner or group cannot be kept, the new file would belong to someone else, so the save stops.
-        struct stat made { };
-        if (::fstat(fd.get(), &made) != 0)
-            return fail(reason(errno));
-        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
-            && saveCalls().fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-            // Refused, this user may not give the file back to its owner and group; its owner or an
-            // administrator may, so their save keeps them.
-            const int code = errno;
-            return fail("its owner and group could not be kept: " + reason(code)
-                + (code == EPERM ? "; let its owner or an administrator save it" : ""));
-        }
-        // Its access list too: without it, the users it names would lose the file, and its group would gain the
-        // rights the list gave all of them. A file that had none gets none, not even the one its folder gives
-        // every new file; where the list cannot be kept, the save stops, as for the owner.
-        if (const int code = keepAccessList(fd.get(), accessList))
-            return fail("its access list could not be kept: " + reason(code));
-        // After the owner, which clears the set-id bits, and after the list, which sets the mode's rights anew.
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-            return fail(reason(errno));
-    }
+    // A write by a user who may not keep them clears the set-id bits the file has just taken; they go back.
+    if (exists && (old.st_mode & (S_ISUID | S_ISGID)) != 0 && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        return fail(reason(errno));
     if (saveCalls().fsync(fd.get()) != 0)
         return fail(reason(errno));
     if (!fd.close())

@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <linux/capability.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -241,6 +243,117 @@ TEST(SaveFile, KeepsTheAccessList)
         EXPECT_EQ(file.readAll(), c.refused ? QByteArray("111\r\n") : QByteArray("123\r\n"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
     }
+}
+
+// What a save's temporary was when the first bytes of the text went in.
+struct AtFirstWrite {
+    bool seen = false;
+    gid_t group = 0;
+    mode_t mode = 0;
+    std::string list;
+};
+
+// A folder may open each new file to others: its default access list to the users it names, its set-group-id
+// group to that group. Were a save's temporary of a 0640 file open to them while the text goes in, one of them
+// could open it then and, keeping it open, read the winners; it has the file's group, mode and list (none) first.
+TEST(SaveFile, TheTemporaryIsNoMoreOpenThanTheFileFromItsFirstByte)
+{
+    constexpr std::uint32_t nobody = 0xffffffff;
+    // The owner may do all, user 65534 read, the group read, others nothing.
+    static const std::string lettingARead = accessList(
+        { { 0x01, 7, nobody }, { 0x02, 4, 65534 }, { 0x04, 4, nobody }, { 0x10, 4, nobody }, { 0x20, 0, nobody } });
+    const struct {
+        const char* name;
+        bool (*open)(const char* folder); // false: this user or file system cannot open the folder so
+        const char* cannot;
+    } cases[] = {
+        { "a folder whose default access list lets user 65534 read",
+            [](const char* folder) {
+                return ::setxattr(folder, "system.posix_acl_default", lettingARead.data(), lettingARead.size(), 0) == 0;
+            },
+            "this file system keeps no access lists" },
+        { "a set-group-id folder of another group",
+            [](const char* folder) { return ::chown(folder, ::geteuid(), 1234) == 0 && ::chmod(folder, 02770) == 0; },
+            "only root may give its folder to a group it is not in" },
+    };
+    static AtFirstWrite seen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        if (!c.open(dir.path().toLocal8Bit().constData())) {
+            testing_support::skipCase(c.name, std::string(c.cannot) + ": " + std::strerror(errno));
+            continue;
+        }
+        struct stat old { };
+        ASSERT_EQ(::stat(path.c_str(), &old), 0);
+
+        seen = {};
+        const platform::SaveCalls system = platform::saveCalls();
+        platform::saveCalls().write = [](int fd, const void* bytes, std::size_t size) {
+            struct stat info { };
+            if (!seen.seen && ::fstat(fd, &info) == 0) {
+                seen = { true, info.st_gid, info.st_mode & 07777, std::string(1024, '\0') };
+                const ssize_t listed = ::fgetxattr(fd, "system.posix_acl_access", seen.list.data(), seen.list.size());
+                seen.list.resize(listed < 0 ? 0 : static_cast<std::size_t>(listed));
+            }
+            return ::write(fd, bytes, size);
+        };
+        std::string error;
+        const bool saved = platform::writeLines(path, { "123" }, &error);
+        platform::saveCalls() = system;
+
+        EXPECT_TRUE(saved) << error;
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.group, old.st_gid);
+        EXPECT_EQ(seen.mode, 0640u) << std::oct << "0" << seen.mode;
+        EXPECT_EQ(seen.list, "") << "the temporary has an access list";
+    }
+}
+
+// A write by a user who may not keep them (all but root) clears a file's set-id bits: the save's own write must not
+// take them from the file.
+TEST(SaveFile, KeepsTheSetIdBitsThatItsOwnWriteClears)
+{
+    // Root keeps them through a write by its right to; this thread gives the right up while it saves.
+    struct Rights {
+        __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+        __user_cap_data_struct before[2] {};
+        bool dropped = false;
+        Rights()
+        {
+            if (::geteuid() != 0 || ::syscall(SYS_capget, &header, before) != 0)
+                return;
+            __user_cap_data_struct without[2] = { before[0], before[1] };
+            without[CAP_TO_INDEX(CAP_FSETID)].effective &= ~CAP_TO_MASK(CAP_FSETID);
+            dropped = ::syscall(SYS_capset, &header, without) == 0;
+        }
+        ~Rights()
+        {
+            if (dropped)
+                ::syscall(SYS_capset, &header, before);
+        }
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    ASSERT_TRUE(platform::writeLines(path, { "111" }));
+    ASSERT_EQ(::chmod(path.c_str(), 06750), 0);
+
+    bool saved = false;
+    {
+        const Rights rights;
+        if (::geteuid() == 0 && !rights.dropped)
+            GTEST_SKIP() << "root could not give up its right to keep the set-id bits";
+        saved = platform::writeLines(path, { "123" });
+    }
+    EXPECT_TRUE(saved);
+    struct stat info { };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 06750u) << std::oct << "0" << (info.st_mode & 07777);
 }
 
 // The last two steps of a save can still fail once every byte is written: the old file stays whole, the half-made
