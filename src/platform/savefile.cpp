@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -175,15 +176,21 @@ namespace {
         return ending;
     }
 
-    // Creates the save's temporary beside `target` with `mode`, and gives its name in `temporary`.
+    // Creates the save's temporary beside `target` with `mode`, locked, and gives its name in `temporary`.
     int createTemporary(const std::string& target, mode_t mode, std::string& temporary)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary = target + std::string(kSaving) + uniqueEnding();
             const int fd
                 = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode);
-            if (fd >= 0 || errno != EEXIST)
+            if (fd >= 0) {
+                // The lock tells other saves that this one is alive, however long it stalls. Where the file
+                // system keeps no locks, its age alone keeps it from them, as it does until this moment.
+                ::flock(fd, LOCK_EX | LOCK_NB);
                 return fd;
+            }
+            if (errno != EEXIST)
+                return -1;
         }
         return -1;
     }
@@ -200,12 +207,12 @@ namespace {
                 && ending.find_first_not_of(kUniqueLetters, 1) == std::string_view::npos);
     }
 
-    // A save writes its temporary and renames it within moments, or as long as a slow disk takes to flush it;
-    // one untouched for this long is a save's that was cut short (the program killed mid-way).
+    // A save locks its temporary as soon as it has made it; one made this long ago that no save holds is a
+    // save's that was cut short (the program killed mid-way). The age covers the moment before the lock.
     constexpr time_t kLeftoverAge = time_t { 10 } * 60;
 
     // Removes the temporaries that saves of `target` cut short left beside it: regular files of that pattern
-    // alone, and only those old enough that no save can still be writing them.
+    // alone, and only those that no save holds and that are old enough to have been locked if one did.
     void clearLeftovers(const std::string& target)
     {
         const std::string folder = folderOf(target);
@@ -214,14 +221,23 @@ namespace {
         const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
         if (!entries)
             return;
+        const int at = ::dirfd(entries.get());
         const time_t now = ::time(nullptr);
         while (const dirent* entry = ::readdir(entries.get())) {
             if (!isTemporaryOf(entry->d_name, file))
                 continue;
+            // Looked at before it is opened: opening a device may already act on it.
             struct stat info { };
-            if (::fstatat(::dirfd(entries.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISREG(info.st_mode) && info.st_mtime < now - kLeftoverAge)
-                ::unlinkat(::dirfd(entries.get()), entry->d_name, 0);
+            if (::fstatat(at, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            Descriptor leftover(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            if (leftover.get() < 0 || ::fstat(leftover.get(), &info) != 0 || !S_ISREG(info.st_mode)
+                || info.st_mtime >= now - kLeftoverAge)
+                continue;
+            // Only an old one is locked here, so that a save never finds its new temporary held by this look.
+            if (::flock(leftover.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+                continue;
+            ::unlinkat(at, entry->d_name, 0);
         }
     }
 
@@ -259,6 +275,9 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         setError(error, reason(errno));
         return false;
     }
+    // The lock goes with the opened file, not the descriptor: this second one keeps it held from the close of the
+    // first (whose failure must still stop the save) until the rename.
+    Descriptor held(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     auto fail = [&](const std::string& why) {
         setError(error, why);
         if (fd.get() >= 0)
@@ -266,6 +285,8 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         ::unlink(temporary.c_str());
         return false;
     };
+    if (held.get() < 0)
+        return fail(reason(errno));
     if (exists) {
         if (const std::string why = keepRights(fd.get(), old, accessList); !why.empty())
             return fail(why);
@@ -281,6 +302,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         return fail(reason(errno));
     if (saveCalls().rename(temporary.c_str(), target.c_str()) != 0)
         return fail(reason(errno));
+    held.close();
     clearLeftovers(target);
 
     // The new name is on the disk only once the folder is; a folder that cannot be synced changes nothing.

@@ -66,8 +66,9 @@ std::string fieldText(const std::string& field);
 // The new file keeps the old one's mode, owner and group and its access list (or the want of one), and is never
 // more open than the old one while it is written. Each save writes a temporary of its own beside the target
 // ("<name>.saving." and six letters or digits), so two saves of one file at once both succeed and the later
-// one's file stands whole. A save cut short (the program killed mid-way) leaves its temporary behind; a later
-// save of that file removes it once it is old enough that no save can still be writing it.
+// one's file stands whole. A save holds its temporary locked until the rename, however long it takes; one cut short
+// (the program killed mid-way) leaves its temporary behind, which a later save of that file removes once no save
+// holds it and it is ten minutes old.
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 // Writes lines, each ended by CR LF, as replaceFile does.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);

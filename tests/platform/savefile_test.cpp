@@ -14,9 +14,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <initializer_list>
 #include <linux/capability.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -112,6 +115,119 @@ TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), whole);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick649.tvx");
+}
+
+// Sets the time a file was last written to `minutes` before now.
+bool makeOld(int fd, int minutes)
+{
+    timespec times[2] {};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = ::time(nullptr) - time_t { 60 } * minutes;
+    return ::futimens(fd, times) == 0;
+}
+
+// A save clears the temporaries that saves cut short left behind: one that a live save holds (stalled in its write
+// or flush, however long) is kept whatever its time, one that none holds once it is ten minutes old, the time a
+// save may take between making its temporary and locking it.
+TEST(SaveFile, ClearsOnlyALeftoverNoSaveHoldsOnceTenMinutesOld)
+{
+    const struct {
+        const char* name;
+        bool held;
+        int minutesOld;
+        bool cleared;
+    } leftovers[] = {
+        { "Pick3.tvx.saving.Held01", true, 24 * 60, false },
+        { "Pick3.tvx.saving.Free11", false, 11, true },
+        { "Pick3.tvx.saving.Free09", false, 9, false },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    ASSERT_TRUE(platform::writeLines(path, { "111" }));
+    std::vector<int> opened;
+    QStringList left { QStringLiteral("Pick3.tvx") };
+    for (const auto& leftover : leftovers) {
+        const int fd = ::open(dir.filePath(QString::fromLatin1(leftover.name)).toLocal8Bit().constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        opened.push_back(fd);
+        ASSERT_TRUE(makeOld(fd, leftover.minutesOld)) << std::strerror(errno);
+        // The lock of another save, on an opening of the file that is not the one the save makes.
+        ASSERT_TRUE(!leftover.held || ::flock(fd, LOCK_EX | LOCK_NB) == 0) << std::strerror(errno);
+        if (!leftover.cleared)
+            left << QString::fromLatin1(leftover.name);
+    }
+
+    const bool saved = platform::writeLines(path, { "123" });
+    for (const int fd : opened)
+        ::close(fd);
+
+    EXPECT_TRUE(saved);
+    left.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
+        left.join(u' ').toStdString());
+}
+
+// A save that stalls for more than ten minutes (a suspended laptop, a hung network disk), while it writes or once it
+// has closed its temporary, still ends well although another save of the file comes in the while.
+TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
+{
+    static std::string path;
+    static bool secondBegun;
+    static bool secondSaved;
+    // The second save, as the first stalls with its temporary open at `fd`, an hour old by then.
+    static const auto comeIn = [](int fd) {
+        secondBegun = true;
+        secondSaved = makeOld(fd, 60) && platform::writeLines(path, { "222" });
+    };
+    const struct {
+        const char* name;
+        void (*stall)(platform::SaveCalls&);
+    } cases[] = {
+        { "in its write",
+            [](platform::SaveCalls& calls) {
+                calls.write = [](int fd, const void* bytes, std::size_t size) {
+                    if (!secondBegun)
+                        comeIn(fd);
+                    return ::write(fd, bytes, size);
+                };
+            } },
+        { "after its close, before its rename",
+            [](platform::SaveCalls& calls) {
+                calls.rename = [](const char* from, const char* to) {
+                    if (!secondBegun) {
+                        const int fd = ::open(from, O_RDONLY | O_CLOEXEC);
+                        comeIn(fd);
+                        ::close(fd);
+                    }
+                    return ::rename(from, to);
+                };
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+        secondBegun = false;
+        secondSaved = false;
+        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+
+        const platform::SaveCalls system = platform::saveCalls();
+        c.stall(platform::saveCalls());
+        std::string error;
+        const bool firstSaved = platform::writeLines(path, { "123" }, &error);
+        platform::saveCalls() = system;
+
+        EXPECT_TRUE(secondBegun);
+        EXPECT_TRUE(secondSaved);
+        EXPECT_TRUE(firstSaved) << error;
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("123\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+    }
 }
 
 // A file of another user saved by root stays theirs, with its rights, so its owner can still open it: the owner is
