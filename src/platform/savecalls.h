@@ -10,6 +10,8 @@
 namespace platform {
 
 struct SaveCalls {
+    // Makes the temporary, which a folder refuses to a user who may not write in it (root it never refuses).
+    int (*open)(const char* path, int flags, mode_t mode);
     // Writes the new text.
     ssize_t (*write)(int fd, const void* bytes, std::size_t size);
     int (*fsync)(int fd);

@@ -46,6 +46,15 @@ namespace {
         return slash == 0 ? "/" : path.substr(0, slash);
     }
 
+    // The folder of `path` as the user finds it, from the root down: a file named without one is in the current
+    // folder, which "." would not tell.
+    std::string shownFolder(const std::string& path)
+    {
+        const std::string folder = folderOf(path);
+        const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(folder.c_str(), nullptr), std::free);
+        return resolved ? std::string(resolved.get()) : folder;
+    }
+
     // Where a save of `path` must write: the path itself, or the file a link leads to. Empty, with the
     // reason in *error, when that is anything but a regular file or nothing at all.
     std::string saveTarget(const std::string& path, struct stat& old, bool& exists, std::string* error)
@@ -181,8 +190,8 @@ namespace {
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary = target + std::string(kSaving) + uniqueEnding();
-            const int fd
-                = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode);
+            const int fd = saveCalls().open(
+                temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode);
             if (fd >= 0) {
                 // The lock tells other saves that this one is alive, however long it stalls. Where the file
                 // system keeps no locks, its age alone keeps it from them, as it does until this moment.
@@ -245,7 +254,8 @@ namespace {
 
 SaveCalls& saveCalls()
 {
-    static SaveCalls calls { ::write, ::fsync, ::rename, ::fchown, ::fsetxattr, ::fremovexattr };
+    static SaveCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        ::write, ::fsync, ::rename, ::fchown, ::fsetxattr, ::fremovexattr };
     return calls;
 }
 
@@ -272,7 +282,10 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     std::string temporary;
     Descriptor fd(createTemporary(target, mode, temporary));
     if (fd.get() < 0) {
-        setError(error, reason(errno));
+        // The file itself is not touched yet: it is its folder that refused, which the reason must say, else it
+        // reads as if the file had been.
+        const std::string why = reason(errno);
+        setError(error, "its folder \"" + shownFolder(target) + "\" takes no new file: " + why);
         return false;
     }
     // The lock goes with the opened file, not the descriptor: this second one keeps it held from the close of the

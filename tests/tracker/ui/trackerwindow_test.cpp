@@ -334,34 +334,63 @@ TEST_F(TrackerWindowTest, ClosingAfterAFailedSaveKeepsTheTrackerOpen)
     EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n010203040549\r\n"));
 }
 
-// A file of another user that this user's save could not give back to them: the message says why in one pair of
-// brackets and what to do, and the file stays as it was.
-TEST_F(TrackerWindowTest, ASaveThatCannotKeepTheOwnerSaysWhatToDo)
+// A save the system refuses says why in one pair of brackets, and the file stays as it was: a file of another user
+// that this user's save could not give back to them says what to do; a folder that takes no new file is named, since
+// it is not the file that refused.
+TEST_F(TrackerWindowTest, ARefusedSaveSaysWhyAndWhatToDo)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can give a file to another user";
-    writeFile("Pick649.tvx", "010203040506\r\n");
-    ASSERT_EQ(::chown("Pick649.tvx", 1234, 1234), 0);
-    TrackerWindow* window = open(core::Game::Pick649);
-    withEntryDialog(
-        window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
-
+    const std::string folder = QDir::current().canonicalPath().toStdString();
     // What the system answers a user who is not root.
-    const platform::SaveCalls system = platform::saveCalls();
-    platform::saveCalls().fchown = [](int, uid_t, gid_t) {
-        errno = EPERM;
-        return -1;
+    const struct {
+        const char* name;
+        bool anotherUsers; // the file is another user's, which only root can give them
+        void (*refuse)(platform::SaveCalls&);
+        std::string why;
+    } cases[] = {
+        { "another user's file", true,
+            [](platform::SaveCalls& calls) {
+                calls.fchown = [](int, uid_t, gid_t) {
+                    errno = EPERM;
+                    return -1;
+                };
+            },
+            "its owner and group could not be kept: Operation not permitted; let its owner or an administrator "
+            "save it" },
+        { "a folder this user may not write in", false,
+            [](platform::SaveCalls& calls) {
+                calls.open = [](const char*, int, mode_t) {
+                    errno = EACCES;
+                    return -1;
+                };
+            },
+            "its folder \"" + folder + "\" takes no new file: Permission denied" },
     };
-    click(window, "cmdPick6Save");
-    platform::saveCalls() = system;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.anotherUsers && ::geteuid() != 0) {
+            testing_support::skipCase(c.name, "only root can give a file to another user");
+            continue;
+        }
+        fakes.messages->shown.clear();
+        QFile::remove(QStringLiteral("Pick649.tvx"));
+        writeFile("Pick649.tvx", "010203040506\r\n");
+        ASSERT_TRUE(!c.anotherUsers || ::chown("Pick649.tvx", 1234, 1234) == 0);
+        TrackerWindow* window = open(core::Game::Pick649);
+        withEntryDialog(
+            window, "cmdPick6NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick6Entry", "010203040549"); });
 
-    ASSERT_EQ(fakes.messages->shown.size(), 1u);
-    EXPECT_EQ(fakes.messages->shown[0].prompt.toStdString(),
-        "The winners could not be saved to \"Pick649.tvx\" (its owner and group could not be kept: Operation not "
-        "permitted; let its owner or an administrator save it). The file was left as it was.");
-    EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n"));
-    fakes.messages->answer(MsgAnswer::No);
-    window->closeWindow();
+        const platform::SaveCalls system = platform::saveCalls();
+        c.refuse(platform::saveCalls());
+        click(window, "cmdPick6Save");
+        platform::saveCalls() = system;
+
+        ASSERT_EQ(fakes.messages->shown.size(), 1u);
+        EXPECT_EQ(fakes.messages->shown[0].prompt.toStdString(),
+            "The winners could not be saved to \"Pick649.tvx\" (" + c.why + "). The file was left as it was.");
+        EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray("010203040506\r\n"));
+        fakes.messages->answer(MsgAnswer::No);
+        window->closeWindow();
+    }
 }
 
 TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
