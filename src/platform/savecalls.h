@@ -10,6 +10,8 @@
 namespace platform {
 
 struct SaveCalls {
+    // Draws the temporary's name, which a test makes fall on a name already taken.
+    ssize_t (*getrandom)(void* bytes, std::size_t size, unsigned flags);
     // Makes the temporary, which a folder refuses to a user who may not write in it (root it never refuses).
     int (*open)(const char* path, int flags, mode_t mode);
     // Writes the new text.

@@ -170,7 +170,7 @@ namespace {
         unsigned char random[kUniqueLength] {};
         // Should the system have no random bytes to give yet, the clock and the process still vary the name; the
         // exclusive create and its retries are what make it the save's own.
-        if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        if (saveCalls().getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
             timespec now {};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
             auto mixed = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
@@ -254,8 +254,9 @@ namespace {
 
 SaveCalls& saveCalls()
 {
-    static SaveCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        ::write, ::fsync, ::rename, ::fchown, ::fsetxattr, ::fremovexattr };
+    static SaveCalls calls { ::getrandom,
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }, ::write, ::fsync, ::rename,
+        ::fchown, ::fsetxattr, ::fremovexattr };
     return calls;
 }
 

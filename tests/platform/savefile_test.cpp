@@ -20,6 +20,7 @@
 #include <linux/capability.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -228,6 +229,44 @@ TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
         EXPECT_EQ(file.readAll(), QByteArray("123\r\n"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
     }
+}
+
+// A name the save draws for its temporary may be taken already, by a link above all, which may lead anywhere: the
+// save neither writes through it nor takes it for its own, and saves under another name.
+TEST(SaveFile, ALinkAtTheTemporarysNameIsLeftAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    const QString other = dir.filePath(QStringLiteral("Pick4.tvx"));
+    const QString link = dir.filePath(QStringLiteral("Pick3.tvx.saving.AAAAAA"));
+    ASSERT_TRUE(platform::writeLines(path, { "111" }));
+    ASSERT_TRUE(platform::writeLines(other.toStdString(), { "4444" }));
+    ASSERT_TRUE(QFile::link(other, link));
+
+    static int draws;
+    draws = 0;
+    const platform::SaveCalls system = platform::saveCalls();
+    platform::saveCalls().getrandom = [](void* bytes, std::size_t size, unsigned flags) -> ssize_t {
+        // The first name drawn is the link's: bytes of 0 make "AAAAAA".
+        if (draws++ > 0)
+            return ::getrandom(bytes, size, flags);
+        std::memset(bytes, 0, size);
+        return static_cast<ssize_t>(size);
+    };
+    std::string error;
+    const bool saved = platform::writeLines(path, { "123" }, &error);
+    platform::saveCalls() = system;
+
+    EXPECT_TRUE(saved) << error;
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), other);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("123\r\n"));
+    QFile linked(other);
+    ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(linked.readAll(), QByteArray("4444\r\n"));
 }
 
 // A file of another user saved by root stays theirs, with its rights, so its owner can still open it: the owner is
