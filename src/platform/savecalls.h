@@ -20,6 +20,8 @@ struct SaveCalls {
     int (*rename)(const char* from, const char* to);
     // Gives the new file the old one's owner and group, which only root may give to another user.
     int (*fchown)(int fd, uid_t owner, gid_t group);
+    // Reads the old file's access list, which a failing disk may not give: that is no want of a list.
+    ssize_t (*getxattr)(const char* path, const char* name, void* value, std::size_t size);
     // Gives the new file the old one's access list, which a file system that keeps them may still refuse.
     int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
     // Takes away the list the folder gave the new file, where the old one had none.

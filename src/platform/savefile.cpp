@@ -104,11 +104,11 @@ namespace {
         list.clear();
         // The list may change between asking its size and reading it; a few tries outlast any such change.
         for (int attempt = 0; attempt < 4; ++attempt) {
-            const ssize_t size = ::getxattr(path.c_str(), kAccessList, nullptr, 0);
+            const ssize_t size = saveCalls().getxattr(path.c_str(), kAccessList, nullptr, 0);
             if (size < 0)
                 return errno == ENODATA || errno == ENOTSUP;
             list.resize(static_cast<std::size_t>(size));
-            const ssize_t read = ::getxattr(path.c_str(), kAccessList, list.data(), list.size());
+            const ssize_t read = saveCalls().getxattr(path.c_str(), kAccessList, list.data(), list.size());
             if (read >= 0) {
                 list.resize(static_cast<std::size_t>(read));
                 return true;
@@ -256,7 +256,7 @@ SaveCalls& saveCalls()
 {
     static SaveCalls calls { ::getrandom,
         [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }, ::write, ::fsync, ::rename,
-        ::fchown, ::fsetxattr, ::fremovexattr };
+        ::fchown, ::getxattr, ::fsetxattr, ::fremovexattr };
     return calls;
 }
 

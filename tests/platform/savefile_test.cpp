@@ -340,8 +340,8 @@ std::string accessListOf(const std::string& path)
 }
 
 // A user the access list names keeps their rights through a save, and the group gains none from the list's mask; a
-// file without a list gets none, not even the one its folder gives new files; a list the new file cannot take
-// stops the save.
+// file without a list gets none, not even the one its folder gives new files; a list the new file cannot take, or
+// one that cannot be read (which is not the want of one), stops the save and leaves the file with its list.
 TEST(SaveFile, KeepsTheAccessList)
 {
     constexpr std::uint32_t nobody = 0xffffffff;
@@ -352,11 +352,27 @@ TEST(SaveFile, KeepsTheAccessList)
         const char* name;
         bool listed; // the file has the list
         bool folderGivesOne; // the folder gives the list to every new file
-        bool refused; // the new file cannot take a list
+        void (*fail)(platform::SaveCalls&); // none: the save goes through
+        std::string error;
     } cases[] = {
-        { "a file with a list", true, false, false },
-        { "a file without one, in a folder that gives new files one", false, true, false },
-        { "a list the new file cannot take", true, false, true },
+        { "a file with a list", true, false, nullptr, "" },
+        { "a file without one, in a folder that gives new files one", false, true, nullptr, "" },
+        { "a list the new file cannot take", true, false,
+            [](platform::SaveCalls& calls) {
+                calls.fsetxattr = [](int, const char*, const void*, std::size_t, int) {
+                    errno = ENOSPC;
+                    return -1;
+                };
+            },
+            "its access list could not be kept: " + std::string(std::strerror(ENOSPC)) },
+        { "a list that cannot be read", true, false,
+            [](platform::SaveCalls& calls) {
+                calls.getxattr = [](const char*, const char*, void*, std::size_t) -> ssize_t {
+                    errno = EIO;
+                    return -1;
+                };
+            },
+            "its access list could not be read: " + std::string(std::strerror(EIO)) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,25 +393,21 @@ TEST(SaveFile, KeepsTheAccessList)
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
         const platform::SaveCalls system = platform::saveCalls();
-        if (c.refused) {
-            platform::saveCalls().fsetxattr = [](int, const char*, const void*, std::size_t, int) {
-                errno = ENOSPC;
-                return -1;
-            };
-        }
+        if (c.fail)
+            c.fail(platform::saveCalls());
         std::string error;
         const bool saved = platform::writeLines(path, { "123" }, &error);
         platform::saveCalls() = system;
 
-        EXPECT_EQ(saved, !c.refused);
-        EXPECT_EQ(error, c.refused ? "its access list could not be kept: " + std::string(std::strerror(ENOSPC)) : "");
+        EXPECT_EQ(saved, !c.fail);
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(accessListOf(path), c.listed ? list : "");
         struct stat after { };
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), c.refused ? QByteArray("111\r\n") : QByteArray("123\r\n"));
+        EXPECT_EQ(file.readAll(), c.fail ? QByteArray("111\r\n") : QByteArray("123\r\n"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
     }
 }
