@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/descriptor.h"
+#include "platform/readcalls.h"
 
 #include <QFileInfo>
 
@@ -11,6 +12,12 @@
 #include <unistd.h>
 
 namespace platform {
+
+ReadCalls& readCalls()
+{
+    static ReadCalls calls { [](const char* path, int flags) { return ::open(path, flags); } };
+    return calls;
+}
 
 Opened readWholeFile(const std::string& path, std::size_t limit, std::string& bytes, std::string* error)
 {
@@ -30,7 +37,7 @@ Opened readWholeFile(const std::string& path, std::size_t limit, std::string& by
         return notRegular(info);
     // Not blocking: a pipe put in the file's place since it was looked at must not hold the program until a
     // writer comes, and what was opened is looked at again.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(readCalls().open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int code = errno;
         setError(error, reason(code));

@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "platform/readcalls.h"
 #include "platform/systemservices.h"
 #include "support/skip.h"
 
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/inotify.h>
@@ -146,6 +148,37 @@ TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(QFile(QString::fromStdString(missing)).size(), 0);
     EXPECT_FALSE(platform::createEmptyFile(missing)) << "only where there is nothing";
     EXPECT_FALSE(platform::createEmptyFile(dir.filePath(QStringLiteral("no/such/folder.tvx")).toStdString()));
+}
+
+// What the reader opened is looked at again: a pipe put in the file's place between the reader's look at it and its
+// open is not read, and the open does not wait for a writer.
+TEST(TextFile, AReaderTellsAPipeSwappedInBeforeItsOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    ASSERT_TRUE(platform::writeLines(path, { "123" }));
+    static bool swapped;
+    swapped = false;
+    const platform::ReadCalls system = platform::readCalls();
+    platform::readCalls().open = [](const char* name, int flags) {
+        swapped = ::unlink(name) == 0 && ::mkfifo(name, 0600) == 0;
+        // An open that waits would wait here for ever, no writer coming: the test fails instead of hanging.
+        if ((flags & O_NONBLOCK) == 0) {
+            errno = EWOULDBLOCK;
+            return -1;
+        }
+        return ::open(name, flags);
+    };
+    std::string bytes;
+    std::string error;
+    const platform::Opened opened = platform::readWholeFile(path, 100, bytes, &error);
+    platform::readCalls() = system;
+
+    if (!swapped)
+        GTEST_SKIP() << "the file system makes no pipes";
+    EXPECT_EQ(opened, platform::Opened::NotRegular);
+    EXPECT_EQ(error, "it is not a regular file");
 }
 
 // A pipe or a device node in a file's place, or a link to one, is never opened, by the tracker's reader or the
