@@ -40,16 +40,26 @@ namespace {
 bool expectModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer,
     std::chrono::milliseconds deadline)
 {
-    bool seen = false;
+    return expectModals(action, { answer }, deadline);
+}
+
+bool expectModals(const std::function<void()>& action, const std::vector<std::function<void(QWidget*)>>& answers,
+    std::chrono::milliseconds deadline)
+{
+    std::size_t seen = 0;
+    // The window answered last, while it is still there: one that an answer left open is not the next one.
+    QPointer<QWidget> answered;
     QTimer poll;
     poll.setInterval(std::chrono::milliseconds(5));
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || modal == answered)
             return;
-        poll.stop();
-        seen = true;
-        answer(modal);
+        answered = modal;
+        const std::size_t next = seen++;
+        if (seen == answers.size())
+            poll.stop();
+        answers[next](modal);
     });
     QTimer guard;
     guard.setInterval(deadline);
@@ -59,14 +69,17 @@ bool expectModal(const std::function<void()>& action, const std::function<void(Q
         // Whatever the action opens after this is closed as well, until it returns.
         guard.setInterval(std::chrono::milliseconds(50));
     });
-    poll.start();
+    if (!answers.empty())
+        poll.start();
     guard.start();
     action();
     poll.stop();
     guard.stop();
-    if (!seen)
+    if (seen == 0 && !answers.empty())
         ADD_FAILURE() << "no modal window opened";
-    return seen;
+    else if (seen < answers.size())
+        ADD_FAILURE() << "only " << seen << " of " << answers.size() << " modal windows opened";
+    return seen == answers.size();
 }
 
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,6 +16,11 @@ inline constexpr std::chrono::milliseconds kModalDeadline { 10000 };
 // window open, or one still be open at the deadline, the test fails, and from the deadline on every modal
 // window is closed, so that `action` returns instead of waiting for a user. True when a modal window was seen.
 bool expectModal(const std::function<void()>& action, const std::function<void(QWidget* modal)>& answer,
+    std::chrono::milliseconds deadline = kModalDeadline);
+
+// As expectModal, for an action that opens one modal window after another: each in turn, as it shows, goes to the
+// next of `answers`. The test fails unless every answer got its window. True when every one did.
+bool expectModals(const std::function<void()>& action, const std::vector<std::function<void(QWidget* modal)>>& answers,
     std::chrono::milliseconds deadline = kModalDeadline);
 
 }
