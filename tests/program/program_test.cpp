@@ -6,8 +6,10 @@
 #include "platform/services.h"
 #include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/widgetservices.h"
 #include "shell/programend.h"
 #include "shell/sectiontable.h"
+#include "shell/ui/farewellwindow.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/welcomewindow.h"
 #include "shell/ui/windowregistry.h"
@@ -17,6 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +260,53 @@ TEST_F(Program, CtrlAAndCtrlCInAListOrReportSelectAndCopyIt)
     typeKey(Qt::Key_C);
     ASSERT_FALSE(fakes.launcher->tried.isEmpty());
     EXPECT_EQ(fakes.launcher->tried.first(), QStringLiteral("gnome-calculator"));
+}
+
+TEST_F(Program, ExitWithUnsavedWinnersWaitsForYesOrNoAndYesSavesThem)
+{
+    start();
+    choose(core::Game::Pick3, "cmdOptChoiceTracker1");
+    ASSERT_TRUE(isOpen("frmPick3Analyzer"));
+    testing_support::expectModal([] { click("frmPick3Analyzer", "cmdPick3NewEntry"); },
+        [](QWidget* dialog) {
+            auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("mskPick3Entry"));
+            ASSERT_NE(entry, nullptr);
+            entry->setText(QStringLiteral("123"));
+            QTest::keyClick(entry, Qt::Key_Return);
+            dialog->close();
+        });
+    // The question as the user meets it, in the system's own message box.
+    platform::services().messages = std::make_unique<platform::QtMessageBoxes>();
+    fakes.messages = nullptr;
+
+    auto* exit = main->findChild<QAction*>(QStringLiteral("mnuFileExit"));
+    ASSERT_NE(exit, nullptr);
+    testing_support::expectModals([exit] { exit->trigger(); },
+        {
+            [this](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Just Checking"));
+                EXPECT_EQ(box->text(), QStringLiteral("There have been changes made. Do you want to save them?"));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+                QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(box->isVisible()) << "Escape answered";
+                QCloseEvent close;
+                QCoreApplication::sendEvent(box->windowHandle(), &close);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(box->isVisible()) << "the close request answered";
+                EXPECT_TRUE(isOpen("frmPick3Analyzer"));
+                EXPECT_EQ(ends, 0);
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            [](QWidget* farewell) {
+                ASSERT_EQ(farewell->objectName(), QStringLiteral("frmThanks"));
+                static_cast<shell::FarewellWindow*>(farewell)->tmrThanks_Timer();
+            },
+        });
+    EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray("123\r\n"));
+    EXPECT_EQ(ends, 1);
 }
 
 }

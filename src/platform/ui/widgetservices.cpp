@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -37,13 +39,46 @@ namespace {
         return widest;
     }
 
+    bool asksYesOrNo(MsgStyle style) { return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation; }
+
     // A message box as wide as its whole title needs in the window manager's title bar as well as its message, and
-    // sized and placed once, before it reaches the screen.
+    // sized and placed once, before it reaches the screen. A question is answered by its Yes or No button alone:
+    // the toolkit takes Escape and a close for No, which at the program's end loses the winners the user typed.
     class TitledMessageBox final : public QMessageBox {
     public:
-        using QMessageBox::QMessageBox;
+        TitledMessageBox(QWidget* owner, bool question)
+            : QMessageBox(owner)
+            , m_question(question)
+        {
+        }
+
+        void reject() override
+        {
+            if (!m_question)
+                QMessageBox::reject();
+        }
 
     protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (m_question && event->matches(QKeySequence::Cancel)) {
+                event->accept();
+                return;
+            }
+            QMessageBox::keyPressEvent(event);
+        }
+
+        // The title bar's close button and the window manager's close key alike; the toolkit's own handling would
+        // note No as pressed even while the box stays open.
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (m_question) {
+                event->ignore();
+                return;
+            }
+            QMessageBox::closeEvent(event);
+        }
+
         // Once on the screen the box keeps the size it opened with: its texts do not change while it is open. A
         // window manager may not yet have told the toolkit where it put the box, and a resize made then carries the
         // box to the place the toolkit last heard of, such as the screen's corner with the title above its edge.
@@ -94,6 +129,8 @@ namespace {
             inside.moveTop(std::max(room.top(), std::min(inside.top(), room.bottom() + 1 - inside.height())));
             return inside;
         }
+
+        bool m_question;
     };
 
 }
@@ -105,7 +142,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgS
     // active window yet (the window manager hands it the focus a moment after it appears) or any more (after
     // the focus went elsewhere).
     QWidget* over = QApplication::activeModalWidget();
-    auto* box = new TitledMessageBox(over ? over : QApplication::activeWindow());
+    auto* box = new TitledMessageBox(over ? over : QApplication::activeWindow(), asksYesOrNo(style));
     box->setWindowTitle(title);
     box->setText(prompt);
     switch (style) {

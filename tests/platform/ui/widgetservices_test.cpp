@@ -5,7 +5,9 @@
 #include "support/ui/modal.h"
 #include "support/ui/widgettest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -214,7 +217,8 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
                 shown = modal->frameGeometry();
                 screen = modal->screen()->availableGeometry();
                 whole = textsShowWhole(modal, &cut);
-                qobject_cast<QDialog*>(modal)->reject();
+                // A button closes it: a question takes no other answer.
+                static_cast<QMessageBox*>(modal)->buttons().constFirst()->click();
             });
         ASSERT_TRUE(opened);
         EXPECT_GE(shown.width(), forTitle);
@@ -230,6 +234,103 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
                 << "box centre " << shown.center().x() << "," << shown.center().y() << ", owner's " << over.center().x()
                 << "," << over.center().y();
         }
+    }
+}
+
+// A close request as the window manager sends it, for its close button or its close key: to the box's window.
+void requestClose(QWidget* box)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(box->windowHandle(), &close);
+}
+
+// Only a button answers a question: Escape, a close request and a reject leave the box open with no answer; Yes,
+// No and Enter on the focused button answer as ever.
+TEST_F(MessageBoxes, QuestionIsAnsweredByItsButtonsAlone)
+{
+    using platform::MsgAnswer;
+    using platform::MsgStyle;
+    enum class By { ClickYes, ClickNo, Enter, TabThenEnter };
+    const struct {
+        const char* name;
+        MsgStyle style;
+        By by;
+        MsgAnswer expected;
+    } cases[] = {
+        { "question, No clicked", MsgStyle::YesNoQuestion, By::ClickNo, MsgAnswer::No },
+        { "question, Enter on Yes, the default", MsgStyle::YesNoQuestion, By::Enter, MsgAnswer::Yes },
+        { "question, Tab to No and Enter", MsgStyle::YesNoQuestion, By::TabThenEnter, MsgAnswer::No },
+        { "warning, Yes clicked", MsgStyle::YesNoExclamation, By::ClickYes, MsgAnswer::Yes },
+        { "warning, Enter on No, the default", MsgStyle::YesNoExclamation, By::Enter, MsgAnswer::No },
+        { "warning, Tab to Yes and Enter", MsgStyle::YesNoExclamation, By::TabThenEnter, MsgAnswer::Yes },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::QtMessageBoxes boxes;
+        std::optional<MsgAnswer> answer;
+        testing_support::expectModal(
+            [&] {
+                answer = boxes.show(QStringLiteral("There have been changes made. Do you want to save them?"),
+                    QStringLiteral("Just Checking"), c.style);
+            },
+            [&](QWidget* modal) {
+                auto* box = static_cast<QMessageBox*>(modal);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+                const std::pair<const char*, std::function<void()>> nonAnswers[] = {
+                    { "Escape", [box] { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); } },
+                    { "close request", [box] { requestClose(box); } },
+                    { "reject", [box] { box->reject(); } },
+                };
+                for (const auto& [name, act] : nonAnswers) {
+                    act();
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(box->clickedButton(), nullptr) << name << " answered";
+                    ASSERT_TRUE(box->isVisible()) << name << " closed the box";
+                }
+                switch (c.by) {
+                case By::ClickYes:
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                    break;
+                case By::ClickNo:
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                    break;
+                case By::TabThenEnter:
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+                    [[fallthrough]];
+                case By::Enter:
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+                    break;
+                }
+            });
+        EXPECT_EQ(answer, c.expected);
+    }
+}
+
+// A box with OK alone has one answer, and Escape or a close request gives it.
+TEST_F(MessageBoxes, OkBoxClosesOnEscapeOrACloseRequest)
+{
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> act;
+    } cases[] = {
+        { "Escape", [](QWidget* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); } },
+        { "close request", requestClose },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::QtMessageBoxes boxes;
+        std::optional<platform::MsgAnswer> answer;
+        testing_support::expectModal(
+            [&] {
+                answer = boxes.show(QStringLiteral("You gotta enter some numbers for this to work"),
+                    QStringLiteral("Uh-Oh"), platform::MsgStyle::Exclamation);
+            },
+            [&](QWidget* box) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+                c.act(box);
+                EXPECT_FALSE(box->isVisible());
+            });
+        EXPECT_EQ(answer, platform::MsgAnswer::Ok);
     }
 }
 
