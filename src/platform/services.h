@@ -32,7 +32,12 @@ enum class MsgStyle {
     YesNoQuestion, // Yes/No, question icon, Yes default
     YesNoExclamation, // Yes/No, exclamation icon, No default
 };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgAnswer {
+    Ok,
+    Yes,
+    No,
+    Unanswered, // a Yes/No box ended by neither button (it went with its window): the caller does neither
+};
 
 class MessageBoxes {
 public:

@@ -137,12 +137,14 @@ namespace {
 
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgStyle style)
 {
-    // Owned by the window it stands over, which may be closed while the box is open; the box then goes with it.
+    // Owned by the window it stands over, which may go while the box is open: the box goes with it, and a question
+    // then comes back unanswered, which its caller takes for neither Yes nor No.
     // That is the modal window open now, if any: only its handlers run while it is open, and it may not be the
     // active window yet (the window manager hands it the focus a moment after it appears) or any more (after
     // the focus went elsewhere).
     QWidget* over = QApplication::activeModalWidget();
-    auto* box = new TitledMessageBox(over ? over : QApplication::activeWindow(), asksYesOrNo(style));
+    const bool question = asksYesOrNo(style);
+    auto* box = new TitledMessageBox(over ? over : QApplication::activeWindow(), question);
     box->setWindowTitle(title);
     box->setText(prompt);
     switch (style) {
@@ -175,7 +177,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgS
     case QMessageBox::No:
         return MsgAnswer::No;
     default:
-        return MsgAnswer::Ok;
+        return question ? MsgAnswer::Unanswered : MsgAnswer::Ok;
     }
 }
 

@@ -181,15 +181,17 @@ void TrackerWindow::Form_Load()
     showFileDate();
 }
 
-// Asks about unsaved changes before the window goes. A save that fails keeps the window open with its list,
-// so the typed winners are not lost with it.
+// Asks about unsaved changes before the window goes. A save that fails, or a question left without an answer,
+// keeps the window open with its list, so the typed winners are not lost with it.
 bool TrackerWindow::queryUnload()
 {
     if (tracker::savedText(m_family) == listText())
         return true;
     const auto answer = platform::msgBox(QStringLiteral("There have been changes made. Do you want to save them?"),
         platform::MsgStyle::YesNoQuestion, QStringLiteral("Just Checking"));
-    return answer != platform::MsgAnswer::Yes || SaveFile(true);
+    if (answer == platform::MsgAnswer::Yes)
+        return SaveFile(true);
+    return answer == platform::MsgAnswer::No;
 }
 
 void TrackerWindow::Form_Unload()

@@ -334,4 +334,39 @@ TEST_F(MessageBoxes, OkBoxClosesOnEscapeOrACloseRequest)
     }
 }
 
+// Should the window a box stands over go while the box is open, the box goes with it. A question then has no
+// answer, which its caller must not take for Yes or No; a box with OK alone answers OK as ever.
+TEST_F(MessageBoxes, BoxThatGoesWithItsOwnerLeavesAQuestionUnanswered)
+{
+    using platform::MsgAnswer;
+    using platform::MsgStyle;
+    const struct {
+        MsgStyle style;
+        MsgAnswer expected;
+    } cases[] = {
+        { MsgStyle::YesNoQuestion, MsgAnswer::Unanswered },
+        { MsgStyle::YesNoExclamation, MsgAnswer::Unanswered },
+        { MsgStyle::Information, MsgAnswer::Ok },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        auto owner = std::make_unique<QWidget>();
+        owner->show();
+        owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+        platform::QtMessageBoxes boxes;
+        std::optional<MsgAnswer> answer;
+        testing_support::expectModal(
+            [&] {
+                answer = boxes.show(QStringLiteral("There have been changes made. Do you want to save them?"),
+                    QStringLiteral("Just Checking"), c.style);
+            },
+            [&](QWidget* box) {
+                EXPECT_EQ(box->parentWidget(), owner.get());
+                owner.reset();
+            });
+        EXPECT_EQ(answer, c.expected);
+    }
+}
+
 }

@@ -140,6 +140,20 @@ TEST_F(TrackerWindowTest, NoToTheClosingQuestionKeepsTheFile)
     EXPECT_EQ(appState().Pick4SavedText, "");
 }
 
+TEST_F(TrackerWindowTest, ClosingQuestionLeftUnansweredKeepsTheTrackerAndItsWinners)
+{
+    writeFile("Pick4.tvx", "1234\r\n");
+    TrackerWindow* window = open(core::Game::Pick4);
+    withEntryDialog(window, "cmdPick4NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick4Entry", "9999"); });
+    const QString typed = listOf(window, "rtxtPick4Stats");
+    fakes.messages->answer(MsgAnswer::Unanswered);
+    EXPECT_FALSE(window->closeWindow());
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick4Stats")), window);
+    EXPECT_EQ(listOf(window, "rtxtPick4Stats"), typed);
+    EXPECT_EQ(fileBytes("Pick4.tvx"), QByteArray("1234\r\n"));
+}
+
 TEST_F(TrackerWindowTest, ClearAllAsksFirstAndLeavesTheFileUntilSaved)
 {
     writeFile("Pick649.tvx", "010203040506\r\n070809101112\r\n");
