@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -22,12 +23,15 @@ namespace {
     constexpr int kCaptionFurniture = 120;
 
     // How far a window manager's frame reaches out around a window's inside, read off the windows it has framed
-    // already (they all wear the same frame); none before it has framed any.
-    QMargins framesMargins()
+    // already (they all wear the same frame), not the one being placed, which it frames only once it is on the
+    // screen. With none framed yet (before the main window shows, or over frameless windows only) a frame of
+    // nothing would let a box's title bar stand above the screen's top: the style's title bar and window edge
+    // stand in for it.
+    QMargins framesMargins(const QWidget* placed)
     {
         QMargins widest;
         for (const QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
+            if (window == placed || !window->isVisible())
                 continue;
             const QRect inside = window->geometry();
             const QRect frame = window->frameGeometry();
@@ -36,7 +40,12 @@ namespace {
             widest.setRight(std::max(widest.right(), frame.right() - inside.right()));
             widest.setBottom(std::max(widest.bottom(), frame.bottom() - inside.bottom()));
         }
-        return widest;
+        if (!widest.isNull())
+            return widest;
+        const QStyle* style = QApplication::style();
+        // The style draws one frame around a window with a title bar: a child window's.
+        const int edge = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        return { edge, style->pixelMetric(QStyle::PM_TitleBarHeight) + edge, edge, edge };
     }
 
     bool asksYesOrNo(MsgStyle style) { return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation; }
@@ -123,7 +132,7 @@ namespace {
             const QScreen* shown = screen();
             if (!shown)
                 return inside;
-            const QMargins frame = framesMargins();
+            const QMargins frame = framesMargins(this);
             const QRect room = shown->availableGeometry().marginsRemoved(frame);
             inside.moveLeft(std::max(room.left(), std::min(inside.left(), room.right() + 1 - inside.width())));
             inside.moveTop(std::max(room.top(), std::min(inside.top(), room.bottom() + 1 - inside.height())));

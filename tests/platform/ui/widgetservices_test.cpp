@@ -171,6 +171,7 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
         const char* title;
         platform::MsgStyle style;
         std::optional<QPoint> ownerAt; // where the owning dialog stands; none: the main window owns the box
+        bool framedWindowShown = true; // the main window, the one window here that the window manager frames
     } cases[] = {
         { "Search Completed!", "Pick 6 Find (Tracker)", platform::MsgStyle::Information, std::nullopt },
         { "Search Completed!", "PowerBall Find (Stats)", platform::MsgStyle::Information, QPoint(40, 360) },
@@ -183,12 +184,18 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
         { "You gotta enter some numbers for this to work", "Uh-Oh", platform::MsgStyle::Exclamation, QPoint(0, 0) },
         { "This will delete all the UNSAVED entries. Do you want to continue?", "Just Checking",
             platform::MsgStyle::YesNoExclamation, QPoint(560, 740) },
+        // Owned by a dialog that draws its own caption, dragged up past the screen's top, with no framed window on
+        // the screen to read the window manager's frame off (as before the main window shows): room is kept above
+        // the box for a title bar all the same.
+        { "You gotta enter some numbers for this to work", "Uh-Oh", platform::MsgStyle::Exclamation, QPoint(0, -60),
+            false },
     };
     openMainArea();
     for (const auto& c : cases) {
         const QString prompt = QString::fromLatin1(c.prompt);
         const QString title = QString::fromLatin1(c.title);
         SCOPED_TRACE(c.title);
+        m_main->setVisible(c.framedWindowShown);
         std::unique_ptr<DialogWindow> dialog;
         QWidget* owner = m_main.get();
         if (c.ownerAt) {
@@ -204,6 +211,7 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
         }
         const int forTitle = widthForTheTitle(title);
         QRect shown;
+        QRect inside;
         QRect screen;
         QString cut;
         bool whole = false;
@@ -215,6 +223,7 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
                 QCoreApplication::sendPostedEvents(modal, QEvent::LayoutRequest);
                 QCoreApplication::sendPostedEvents();
                 shown = modal->frameGeometry();
+                inside = modal->geometry();
                 screen = modal->screen()->availableGeometry();
                 whole = textsShowWhole(modal, &cut);
                 // A button closes it: a question takes no other answer.
@@ -226,6 +235,9 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
         EXPECT_TRUE(screen.contains(shown))
             << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
         EXPECT_EQ(watch.changes, 0);
+        if (!c.framedWindowShown) {
+            EXPECT_GE(inside.top() - screen.top(), platform::kTitleHeight) << "inside's top " << inside.top();
+        }
         // Centred over the owner, unless the screen's edge holds it back.
         const QRect over = owner->frameGeometry();
         const QRect centred(over.center() - QPoint(shown.width() / 2, shown.height() / 2), shown.size());
