@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 using core::AppState;
 using core::CustomSettings;
@@ -115,8 +116,11 @@ bool keepConstantsFor(AppState& state)
 
 void saveSettings(const CustomSettings& settings, platform::SettingsStore& store)
 {
+    // One save for the six: a file holding some new and some old ones would set up a game nobody chose.
+    std::vector<platform::SettingValue> values;
     for (const Key& key : kKeys)
-        store.setValue(QString::fromLatin1(key.name), QString::number(settings.*key.field));
+        values.push_back({ QString::fromLatin1(key.name), QString::number(settings.*key.field) });
+    store.setValues(values);
 }
 
 }

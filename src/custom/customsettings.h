@@ -52,7 +52,7 @@ std::string setUpProblem(const core::CustomSettings& settings);
 // every Custom constant of every class is emptied.
 bool keepConstantsFor(core::AppState& state);
 
-// Writes the six keys as decimal text, UpperNumber, LowerNumber, Repeat, CustomPicks, Extra, InOrder.
+// Writes the six keys as decimal text in one save, UpperNumber, LowerNumber, Repeat, CustomPicks, Extra, InOrder.
 void saveSettings(const core::CustomSettings& settings, platform::SettingsStore& store);
 
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -59,13 +60,20 @@ public:
     virtual QString text() const = 0;
 };
 
+struct SettingValue {
+    QString key;
+    QString value;
+};
+
 // String values under application "Tarvix", section "Settings"; a missing key reads as "".
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     virtual QString value(const QString& key) const = 0;
-    // Written through at once: the program may end right after a change.
-    virtual void setValue(const QString& key, const QString& value) = 0;
+    // Written through at once, in one save, so that values that belong together are stored together or not at
+    // all: the program may end right after a change.
+    virtual void setValues(const std::vector<SettingValue>& values) = 0;
+    void setValue(const QString& key, const QString& value) { setValues({ { key, value } }); }
 };
 
 // Starts a program detached, in a normal window; false when it cannot be started.

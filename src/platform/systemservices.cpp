@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <sys/stat.h>
@@ -92,16 +93,20 @@ void FileSettingsStore::load() const
 
 QString FileSettingsStore::value(const QString& key) const
 {
-    if (const auto set = m_set.find(key); set != m_set.end())
-        return set->second;
+    const auto set = std::find_if(m_set.begin(), m_set.end(), [&](const SettingValue& v) { return v.key == key; });
+    if (set != m_set.end())
+        return set->value;
     load();
     return iniValue(m_text, kSection, key).value_or(QString());
 }
 
-void FileSettingsStore::setValue(const QString& key, const QString& value)
+void FileSettingsStore::setValues(const std::vector<SettingValue>& values)
 {
     load();
-    m_set.insert_or_assign(key, value);
+    for (const SettingValue& set : values) {
+        std::erase_if(m_set, [&](const SettingValue& v) { return v.key == set.key; });
+        m_set.push_back(set);
+    }
     // A file that failed once is left alone for the rest of the run, so no later change can half-succeed.
     if (m_writable && !save())
         m_writable = false;
@@ -132,6 +137,7 @@ bool FileSettingsStore::save()
     case Opened::TooLong:
         return false;
     }
+    // Each key set goes to the end of its section, so the file lists them in the order they were last set.
     for (const auto& [key, value] : m_set) {
         auto next = withIniValue(bytes, kSection, key, value);
         if (!next)

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -42,7 +42,7 @@ public:
     // An empty path stands for userFile(), looked up at the first use.
     explicit FileSettingsStore(std::string path = {});
     QString value(const QString& key) const override;
-    void setValue(const QString& key, const QString& value) override;
+    void setValues(const std::vector<SettingValue>& values) override;
 
 private:
     void load() const;
@@ -52,7 +52,8 @@ private:
     mutable bool m_loaded = false;
     mutable bool m_writable = false;
     mutable std::string m_text; // the file as last read or written
-    std::map<QString, QString> m_set; // what this run set, kept whether or not the file could take it
+    // What this run set, kept whether or not the file could take it; the last one set last, as the file lists them.
+    std::vector<SettingValue> m_set;
 };
 
 class QtLauncher final : public Launcher {

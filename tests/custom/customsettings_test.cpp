@@ -60,20 +60,27 @@ TEST_F(SetUpSettings, LoadReadsNumbersDefaultsOnlyEmptyTextsAndKeepsTheBarsInRan
     }
 }
 
-// Remembers the order of the writes, which a map cannot.
+// Remembers each save and the order of its values, which a map cannot.
 class RecordingSettings final : public platform::SettingsStore {
 public:
     QString value(const QString&) const override { return {}; }
-    void setValue(const QString& key, const QString& value) override { writes << key + '=' + value; }
-    QStringList writes;
+    void setValues(const std::vector<platform::SettingValue>& values) override
+    {
+        QStringList save;
+        for (const auto& [key, value] : values)
+            save << key + '=' + value;
+        saves.push_back(save);
+    }
+    std::vector<QStringList> saves;
 };
 
-TEST_F(SetUpSettings, SaveWritesTheSixKeysInTheirOrder)
+TEST_F(SetUpSettings, SaveWritesTheSixKeysInOneSaveInTheirOrder)
 {
     RecordingSettings store;
     saveSettings(
         { .UpperNumber = 120, .LowerNumber = 0, .Repeat = 1, .CustomPicks = 10, .Extra = 0, .InOrder = 1 }, store);
-    EXPECT_EQ(store.writes,
+    ASSERT_EQ(store.saves.size(), 1u);
+    EXPECT_EQ(store.saves[0],
         QStringList({ "UpperNumber=120", "LowerNumber=0", "Repeat=1", "CustomPicks=10", "Extra=0", "InOrder=1" }));
 }
 

@@ -98,6 +98,27 @@ TEST_F(SettingsStore, AFirstChangeMakesTheFolderAndTheFileAndKeepsTheRest)
         << "no lock or half-written file is left";
 }
 
+// What the run sets goes to the end of the section in the order it was last set, values set together in the order
+// given; what the run left alone stays where it stood.
+TEST_F(SettingsStore, ValuesStandInTheOrderTheyWereLastSet)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    {
+        QFile conf(path());
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[Settings]\nExtra=1\nStatusBar=0\n");
+    }
+    platform::FileSettingsStore store(file());
+    store.setValue(QStringLiteral("Color"), QStringLiteral("1"));
+    store.setValues({ { QStringLiteral("UpperNumber"), QStringLiteral("20") },
+        { QStringLiteral("LowerNumber"), QStringLiteral("3") }, { QStringLiteral("Extra"), QStringLiteral("0") } });
+    EXPECT_EQ(
+        bytesOf(path()).toStdString(), "[Settings]\nStatusBar=0\nColor=1\nUpperNumber=20\nLowerNumber=3\nExtra=0\n");
+    store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
+    EXPECT_EQ(
+        bytesOf(path()).toStdString(), "[Settings]\nStatusBar=0\nUpperNumber=20\nLowerNumber=3\nExtra=0\nColor=2\n");
+}
+
 TEST_F(SettingsStore, ThroughALinkTheTargetIsWrittenAndTheLinkKept)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));

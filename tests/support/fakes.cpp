@@ -22,6 +22,12 @@ QString FakeSettings::value(const QString& key) const
     return it == values.end() ? QString() : it->second;
 }
 
+void FakeSettings::setValues(const std::vector<platform::SettingValue>& set)
+{
+    for (const auto& [key, value] : set)
+        values[key] = value;
+}
+
 bool FakeLauncher::start(const QString& program, const QStringList&)
 {
     tried << program;

@@ -45,7 +45,7 @@ using FakeClipboard = platform::MemoryClipboard;
 class FakeSettings final : public platform::SettingsStore {
 public:
     QString value(const QString& key) const override;
-    void setValue(const QString& key, const QString& value) override { values[key] = value; }
+    void setValues(const std::vector<platform::SettingValue>& set) override;
     std::map<QString, QString> values;
 };
 

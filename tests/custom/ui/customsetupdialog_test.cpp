@@ -1,8 +1,15 @@
 #include "customfixture.h"
 
-#include <QPointer>
+#include "platform/savecalls.h"
+#include "platform/systemservices.h"
 
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <map>
+#include <string>
 #include <vector>
 
 using core::appState;
@@ -245,6 +252,76 @@ TEST_F(CustomSetUp, OKPreparesTheGeneratorForTheNewSettings)
     EXPECT_EQ(caption(kGenerator, "pnlCustOrderStatus"), QStringLiteral("Random Order"));
     // The line under the selection keeps its last text.
     EXPECT_EQ(caption(kGenerator, "pnlCustomBased"), QStringLiteral("The above is a random computer pick"));
+}
+
+// Refuses the rename of every save whose new text holds "Repeat=", as a full disk would, while it lives. Only the
+// rename is replaced, and the one it found is put back.
+class RenameFailingAtRepeat {
+public:
+    RenameFailingAtRepeat()
+        : m_kept(platform::saveCalls().rename)
+    {
+        s_kept = m_kept;
+        platform::saveCalls().rename = &rename;
+    }
+    ~RenameFailingAtRepeat() { platform::saveCalls().rename = m_kept; }
+    RenameFailingAtRepeat(const RenameFailingAtRepeat&) = delete;
+    RenameFailingAtRepeat& operator=(const RenameFailingAtRepeat&) = delete;
+
+private:
+    static int rename(const char* from, const char* to)
+    {
+        QFile saved(QFile::decodeName(from));
+        if (saved.open(QIODevice::ReadOnly) && saved.readAll().contains("Repeat=")) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return s_kept(from, to);
+    }
+    static inline int (*s_kept)(const char*, const char*) = nullptr;
+    int (*m_kept)(const char*, const char*);
+};
+
+// The six settings on the user's real file: a save that fails part-way, at the third of them, leaves the file as
+// it was while the run goes on with the new settings.
+TEST_F(CustomSetUp, OKSavesTheSixTogetherOrNotAtAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString conf = dir.filePath(QStringLiteral("Tarvix.conf"));
+    const QByteArray before = "[Settings]\nInOrder=0\nColor=255\n";
+    {
+        QFile file(conf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(before), before.size());
+    }
+    const auto bytes = [&] {
+        QFile file(conf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
+    };
+    platform::services().settings = std::make_unique<platform::FileSettingsStore>(conf.toStdString());
+    const auto stored = [](const char* key) { return platform::services().settings->value(QString::fromLatin1(key)); };
+    const auto setUpTo = [&](int upper) {
+        setUp([&](QWidget* dialog) {
+            bar(dialog, "hsbCustomUpperLimit")->setValue(upper);
+            bar(dialog, "hsbCustomLowerLimit")->setValue(3);
+            bar(dialog, "hsbCustomNumofPicks")->setValue(4);
+            press(dialog, "optCustomRepeatYes");
+            press(dialog, "optCustomOrderYes");
+            press(dialog, "cmdCustomOK");
+        });
+    };
+
+    {
+        const RenameFailingAtRepeat fullDisk;
+        setUpTo(20);
+    }
+    EXPECT_EQ(bytes(), before.toStdString()) << "the file is left byte for byte";
+    EXPECT_EQ(stored("UpperNumber"), QStringLiteral("20"));
+    EXPECT_EQ(stored("LowerNumber"), QStringLiteral("3"));
+    EXPECT_EQ(stored("Repeat"), QStringLiteral("1"));
+    EXPECT_EQ(stored("InOrder"), QStringLiteral("1"));
+    EXPECT_EQ(stored("Color"), QStringLiteral("255"));
 }
 
 TEST_F(CustomSetUp, ComesUpCentredOnTheScreenWithItsDesignedControls)
