@@ -283,7 +283,7 @@ private:
 };
 
 // The six settings on the user's real file: a save that fails part-way, at the third of them, leaves the file as
-// it was while the run goes on with the new settings.
+// it was while the run goes on with the new settings, and the user hears of it once; a later OK writes all six.
 TEST_F(CustomSetUp, OKSavesTheSixTogetherOrNotAtAll)
 {
     QTemporaryDir dir;
@@ -314,14 +314,29 @@ TEST_F(CustomSetUp, OKSavesTheSixTogetherOrNotAtAll)
 
     {
         const RenameFailingAtRepeat fullDisk;
-        setUpTo(20);
+        for (const int upper : { 20, 30 }) {
+            SCOPED_TRACE(upper);
+            setUpTo(upper);
+            EXPECT_EQ(bytes(), before.toStdString()) << "the file is left byte for byte";
+            EXPECT_EQ(stored("UpperNumber"), QString::number(upper));
+            EXPECT_EQ(stored("LowerNumber"), QStringLiteral("3"));
+            EXPECT_EQ(stored("Repeat"), QStringLiteral("1"));
+            EXPECT_EQ(stored("InOrder"), QStringLiteral("1"));
+            EXPECT_EQ(stored("Color"), QStringLiteral("255"));
+        }
     }
-    EXPECT_EQ(bytes(), before.toStdString()) << "the file is left byte for byte";
-    EXPECT_EQ(stored("UpperNumber"), QStringLiteral("20"));
-    EXPECT_EQ(stored("LowerNumber"), QStringLiteral("3"));
-    EXPECT_EQ(stored("Repeat"), QStringLiteral("1"));
-    EXPECT_EQ(stored("InOrder"), QStringLiteral("1"));
-    EXPECT_EQ(stored("Color"), QStringLiteral("255"));
+    ASSERT_EQ(fakes.messages->shown.size(), 1u) << "told once";
+    EXPECT_EQ(fakes.messages->shown[0].prompt,
+        QStringLiteral("The settings could not be saved to \"%1\" (No space left on device). They are kept until the "
+                       "program ends.")
+            .arg(conf));
+    EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Tarvix Plenar!"));
+    EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Exclamation);
+
+    setUpTo(40);
+    EXPECT_EQ(
+        bytes(), "[Settings]\nColor=255\nUpperNumber=40\nLowerNumber=3\nRepeat=1\nCustomPicks=4\nExtra=0\nInOrder=1\n");
+    EXPECT_EQ(fakes.messages->shown.size(), 1u);
 }
 
 TEST_F(CustomSetUp, ComesUpCentredOnTheScreenWithItsDesignedControls)
