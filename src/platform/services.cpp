@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/settingsstore.h"
 #include "platform/systemservices.h"
 
 namespace platform {

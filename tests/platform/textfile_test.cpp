@@ -1,7 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/readcalls.h"
-#include "platform/systemservices.h"
+#include "platform/settingsstore.h"
 #include "support/skip.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "customfixture.h"
 
 #include "platform/savecalls.h"
-#include "platform/systemservices.h"
+#include "platform/settingsstore.h"
 
 #include <QFile>
 #include <QPointer>

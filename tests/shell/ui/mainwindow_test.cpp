@@ -5,7 +5,7 @@
 #include "shell/randommode.h"
 #include "shell/ui/gamesmenu.h"
 
-#include "platform/systemservices.h"
+#include "platform/settingsstore.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
 

@@ -1,0 +1,315 @@
+#include "platform/settingsstore.h"
+
+#include "support/apptest.h"
+#include "support/skip.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The store on a file in a folder of the test's own, with message boxes that record what the user is told.
+class SettingsStore : public testing_support::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    // What the user is told when a save fails for `reason`.
+    QString failure(const char* reason) const
+    {
+        return QStringLiteral("The settings could not be saved to \"%1\" (%2). They are kept until the program ends.")
+            .arg(path(), QString::fromLatin1(reason));
+    }
+    // A fresh lock that another host's copy of the program holds; the store cannot tell whether it is stale.
+    bool takeLockAsAnotherHost() const
+    {
+        QFile lock(path() + QStringLiteral(".lock"));
+        // What a lock file holds: the process, the program and the host that took it.
+        return lock.open(QIODevice::WriteOnly)
+            && lock.write("4242\nTarvix\n" + QSysInfo::machineHostName().toUtf8() + "-elsewhere\n") > 0;
+    }
+    QString path(const char* name = "Tarvix/Tarvix.conf") const { return m_dir.filePath(QString::fromLatin1(name)); }
+    std::string file() const { return path().toStdString(); }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SettingsStore, AFirstChangeMakesTheFolderAndTheFileAndKeepsTheRest)
+{
+    {
+        platform::FileSettingsStore store(file());
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QString());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nColor=8421504\n"));
+    }
+    QFile edit(path());
+    ASSERT_TRUE(edit.open(QIODevice::Append));
+    edit.write("StatusBar=0\n[Mine]\nKept=1\n");
+    edit.close();
+
+    platform::FileSettingsStore store(file());
+    EXPECT_EQ(store.value(QStringLiteral("StatusBar")), QStringLiteral("0"));
+    store.setValue(QStringLiteral("Color"), QStringLiteral("255"));
+    EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nStatusBar=0\nColor=255\n[Mine]\nKept=1\n"));
+    EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("Tarvix.conf") })
+        << "no lock or half-written file is left";
+}
+
+// What the run sets goes to the end of the section in the order it was last set, values set together in the order
+// given; what the run left alone stays where it stood.
+TEST_F(SettingsStore, ValuesStandInTheOrderTheyWereLastSet)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    {
+        QFile conf(path());
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[Settings]\nExtra=1\nStatusBar=0\n");
+    }
+    platform::FileSettingsStore store(file());
+    store.setValue(QStringLiteral("Color"), QStringLiteral("1"));
+    store.setValues({ { QStringLiteral("UpperNumber"), QStringLiteral("20") },
+        { QStringLiteral("LowerNumber"), QStringLiteral("3") }, { QStringLiteral("Extra"), QStringLiteral("0") } });
+    EXPECT_EQ(
+        bytesOf(path()).toStdString(), "[Settings]\nStatusBar=0\nColor=1\nUpperNumber=20\nLowerNumber=3\nExtra=0\n");
+    store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
+    EXPECT_EQ(
+        bytesOf(path()).toStdString(), "[Settings]\nStatusBar=0\nUpperNumber=20\nLowerNumber=3\nExtra=0\nColor=2\n");
+}
+
+TEST_F(SettingsStore, ThroughALinkTheTargetIsWrittenAndTheLinkKept)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    ASSERT_TRUE(QFile::link(path("kept.conf"), path()));
+    {
+        QFile target(path("kept.conf"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("[Settings]\nColor=1\n");
+    }
+    platform::FileSettingsStore store(file());
+    EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("1"));
+    store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(bytesOf(path("kept.conf")), QByteArray("[Settings]\nColor=2\n"));
+}
+
+// A file near the reader's limit: a change that would take it past the limit is not written, so that the next
+// start still reads the file, and the run keeps the change in memory; one that ends at the limit is written.
+TEST_F(SettingsStore, NoChangeIsWrittenThatTheNextStartCouldNotRead)
+{
+    const std::string added = "Color=8421504\n";
+    const std::size_t limit = platform::FileSettingsStore::kMaxBytes;
+    const struct {
+        const char* name;
+        std::size_t size; // of the file before the change
+        bool written;
+    } cases[] = {
+        { "4 bytes under the limit", limit - 4, false },
+        { "the change ends at the limit", limit - added.size(), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+        // Hand-written settings, grown by a long comment to the size of the case.
+        const QByteArray keys = "[Settings]\nStatusBar=0\n";
+        const QByteArray comment = ';' + QByteArray(qsizetype(c.size) - keys.size() - 2, 'x') + '\n';
+        const QByteArray before = keys + comment;
+        {
+            QFile conf(path());
+            ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(conf.write(before), before.size());
+        }
+
+        fakes.messages->shown.clear();
+        platform::FileSettingsStore store(file());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("8421504")) << "kept for the run";
+        const QByteArray after = bytesOf(path());
+        EXPECT_LE(std::size_t(after.size()), limit);
+        EXPECT_EQ(after, c.written ? keys + QByteArray::fromStdString(added) + comment : before);
+        if (c.written) {
+            EXPECT_TRUE(fakes.messages->shown.empty());
+        } else {
+            ASSERT_EQ(fakes.messages->shown.size(), 1u);
+            EXPECT_EQ(fakes.messages->shown[0].prompt, failure("the settings would make it longer than 1048576 bytes"));
+        }
+
+        platform::FileSettingsStore nextStart(file());
+        EXPECT_EQ(nextStart.value(QStringLiteral("StatusBar")), QStringLiteral("0"));
+        EXPECT_EQ(nextStart.value(QStringLiteral("Color")), c.written ? QStringLiteral("8421504") : QString());
+    }
+}
+
+// A save that failed does not keep the next change from the file: whatever stood in the way may be gone.
+TEST_F(SettingsStore, AChangeAfterAFailedSaveIsTriedAgain)
+{
+    const std::size_t limit = platform::FileSettingsStore::kMaxBytes;
+    // A status bar setting grown long by hand, and a comment that takes the file to 4 bytes under the limit.
+    const QByteArray longKeys = "[Settings]\nStatusBar=" + QByteArray(100, '1') + '\n';
+    const QByteArray comment = ';' + QByteArray(qsizetype(limit) - 4 - longKeys.size() - 2, 'x') + '\n';
+    const struct {
+        const char* name;
+        QByteArray before;
+        bool lockHeld; // by another program, until after the first change
+        const char* reason;
+        QByteArray rest; // what stands in the file after the keys set
+    } cases[] = {
+        { "the second change shrinks what the first made too long", longKeys + comment, false,
+            "the settings would make it longer than 1048576 bytes", comment },
+        { "the lock was held for a moment", "[Settings]\nStatusBar=1\n", true, "another program holds its lock", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messages->shown.clear();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+        {
+            QFile conf(path());
+            ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(conf.write(c.before), c.before.size());
+        }
+        ASSERT_TRUE(!c.lockHeld || takeLockAsAnotherHost());
+
+        platform::FileSettingsStore store(file());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(bytesOf(path()), c.before);
+        ASSERT_TRUE(!c.lockHeld || QFile::remove(path() + QStringLiteral(".lock")));
+        store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
+        EXPECT_EQ(bytesOf(path()), "[Settings]\nColor=8421504\nStatusBar=0\n" + c.rest);
+        ASSERT_EQ(fakes.messages->shown.size(), 1u);
+        EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
+    }
+}
+
+// A file too long to read at the start may be cut short by another program later; the run still knows nothing of
+// what it held, so writing would lose it.
+TEST_F(SettingsStore, AFileTheStartCouldNotReadIsNeverWrittenOver)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile conf(path());
+        return conf.open(QIODevice::WriteOnly | QIODevice::Truncate) && conf.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(QByteArray(qsizetype(platform::FileSettingsStore::kMaxBytes) + 1, '\n')));
+    platform::FileSettingsStore store(file());
+    EXPECT_EQ(store.value(QStringLiteral("StatusBar")), QString());
+    ASSERT_TRUE(write("[Settings]\nStatusBar=0\n"));
+
+    store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+    EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nStatusBar=0\n"));
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].prompt, failure("it is longer than 1048576 bytes"));
+}
+
+// Whatever stands in the file's place: the store answers at once, keeps what is set in memory for the run, and
+// writes nothing over it. Where that is not the user's own way to keep the settings unsaved, the user is told
+// why, once.
+TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
+{
+    const QString conf = path();
+    const QString folder = QFileInfo(conf).path();
+    const auto lockOfAnotherHost = [this] { return takeLockAsAnotherHost(); };
+    struct Case {
+        const char* name;
+        std::function<bool()> make; // false: this user cannot set the case up
+        const char* cannot; // why make() can fail
+        const char* reason; // what the user is told; none where nothing is to be said
+    } const cases[] = {
+        { "link to a device node",
+            [&] {
+                // A node of the test's own, like the null device; only root may make one.
+                const QString node = folder + QStringLiteral("/node");
+                return ::mknod(node.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
+                    && QFile::link(node, conf);
+            },
+            "no device node could be made here (only root may make one)", nullptr },
+        { "pipe", [&] { return ::mkfifo(conf.toLocal8Bit().constData(), 0600) == 0; }, "the file system makes no pipes",
+            nullptr },
+        { "folder", [&] { return QDir().mkdir(conf); }, "the folder could not be made", nullptr },
+        { "without the right to read",
+            [&] {
+                QFile file(conf);
+                return ::geteuid() != 0 && file.open(QIODevice::WriteOnly) && file.write("[Settings]\n") > 0
+                    && file.setPermissions(QFileDevice::WriteOwner);
+            },
+            "root reads every file", "it could not be read: Permission denied" },
+        { "longer than a settings file",
+            [&] {
+                QFile file(conf);
+                return file.open(QIODevice::WriteOnly)
+                    && file.write(QByteArray(qsizetype(platform::FileSettingsStore::kMaxBytes) + 1, '\n')) > 0;
+            },
+            "the file could not be written", "it is longer than 1048576 bytes" },
+        { "fresh lock of another host", lockOfAnotherHost, "the lock file could not be written",
+            "another program holds its lock" },
+        { "lock that is a pipe",
+            [&] { return ::mkfifo((conf + QStringLiteral(".lock")).toLocal8Bit().constData(), 0600) == 0; },
+            "the file system makes no pipes", "its lock file is not a regular file" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messages->shown.clear();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (!c.make()) {
+            testing_support::skipCase(c.name, c.cannot);
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            continue;
+        }
+        const auto before
+            = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        std::vector<std::pair<QString, QDateTime>> states;
+        for (const QFileInfo& info : before)
+            states.emplace_back(info.fileName(), info.lastModified());
+
+        platform::FileSettingsStore store(file());
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QString());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("8421504")) << "kept for the run";
+        store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
+        if (c.reason) {
+            ASSERT_EQ(fakes.messages->shown.size(), 1u) << "told once";
+            EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
+            EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Exclamation);
+        } else {
+            EXPECT_TRUE(fakes.messages->shown.empty());
+        }
+
+        const auto after
+            = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype k = 0; k < after.size(); ++k) {
+            EXPECT_EQ(after[k].fileName(), states[std::size_t(k)].first);
+            EXPECT_EQ(after[k].lastModified(), states[std::size_t(k)].second) << after[k].fileName().toStdString();
+        }
+        struct stat node { };
+        if (std::string(c.name) == "link to a device node") {
+            ASSERT_EQ(::stat(conf.toLocal8Bit().constData(), &node), 0);
+            EXPECT_TRUE(S_ISCHR(node.st_mode));
+        }
+        // Removing takes away names alone, never what a link leads to.
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
+}
