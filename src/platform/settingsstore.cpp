@@ -3,14 +3,17 @@
 #include "platform/settingsfile.h"
 #include "platform/textfile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,12 +21,88 @@ namespace {
 
     const QString kSection = QStringLiteral("Settings");
 
+    std::string reason(int code) { return std::strerror(code); }
+
+    // The user's home folder: HOME, else what the system's user list gives; empty without either.
+    std::string homeFolder()
+    {
+        if (const char* home = std::getenv("HOME"); home && *home)
+            return home;
+        const passwd* user = ::getpwuid(::geteuid());
+        return user && user->pw_dir ? user->pw_dir : "";
+    }
+
+    // The folder a path names its file in: "." for a name alone.
+    std::string folderOf(const std::string& path)
+    {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
+    }
+
+    // Makes the folder and each missing one above it, on the bytes of its name, with the rights a new folder
+    // always had here (all, less the umask); the reason when it is not there afterwards.
+    std::optional<std::string> makeFolders(const std::string& folder)
+    {
+        for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+            const std::string part = folder.substr(0, end);
+            if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+                return reason(errno);
+            if (end == std::string::npos)
+                break;
+        }
+        struct stat info { };
+        if (::stat(folder.c_str(), &info) != 0)
+            return reason(errno);
+        if (!S_ISDIR(info.st_mode))
+            return reason(ENOTDIR);
+        return std::nullopt;
+    }
+
+    // Whether a file name's bytes are what Qt's file classes, which take a QString, would open for it.
+    bool reachableByQt(const std::string& bytes)
+    {
+        const QByteArray name = QByteArray::fromStdString(bytes);
+        return QFile::encodeName(QFile::decodeName(name)) == name;
+    }
+
+    // A folder held open for as long as a file in it is reached through its descriptor.
+    class OpenFolder {
+    public:
+        explicit OpenFolder(const std::string& path)
+            : m_fd(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+        {
+        }
+        ~OpenFolder()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        OpenFolder(const OpenFolder&) = delete;
+        OpenFolder& operator=(const OpenFolder&) = delete;
+
+        int fd() const { return m_fd; }
+
+    private:
+        int m_fd;
+    };
+
 }
 
 std::string FileSettingsStore::userFile()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return folder.isEmpty() ? std::string() : (folder + QStringLiteral("/Tarvix/Tarvix.conf")).toStdString();
+    // The environment's own bytes, never decoded: a folder whose name is not UTF-8 is still the user's, and a
+    // name decoded and encoded again would lead the settings to a second file elsewhere.
+    std::string folder;
+    // A relative or empty XDG_CONFIG_HOME is no base folder, as the rules of the user's base folders say.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+        folder = config;
+    else if (const std::string home = homeFolder(); !home.empty())
+        folder = home + "/.config";
+    else
+        return {};
+    return folder + "/Tarvix/Tarvix.conf";
 }
 
 FileSettingsStore::FileSettingsStore(std::string path)
@@ -95,15 +174,29 @@ void FileSettingsStore::setValues(const std::vector<SettingValue>& values)
 // under the lock Qt's settings classes take, had only if it is free at once.
 std::optional<std::string> FileSettingsStore::save()
 {
-    const QString path = QString::fromStdString(m_path);
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return "its folder could not be made";
-    const QString lockPath = path + QStringLiteral(".lock");
+    const std::string folder = folderOf(m_path);
+    if (const auto failed = makeFolders(folder))
+        return "its folder could not be made: " + *failed;
+    const std::string lockPath = m_path + ".lock";
     // Taking a lock reads one left behind, which must not be a pipe or a device.
     struct stat lockInfo { };
-    if (::lstat(lockPath.toLocal8Bit().constData(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode))
+    if (::lstat(lockPath.c_str(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode))
         return "its lock file is not a regular file";
-    QLockFile lock(lockPath);
+    // The lock takes its name as a QString, which a folder's name that is not UTF-8 does not survive: that folder
+    // is reached through its descriptor, by a name that is all ASCII.
+    std::optional<OpenFolder> opened;
+    QString lockName = QFile::decodeName(QByteArray::fromStdString(lockPath));
+    if (!reachableByQt(lockPath)) {
+        const std::string name = lockPath.substr(lockPath.rfind('/') + 1);
+        opened.emplace(folder);
+        if (opened->fd() < 0)
+            return "its folder could not be opened: " + reason(errno);
+        const std::string throughFolder = "/proc/self/fd/" + std::to_string(opened->fd()) + '/' + name;
+        if (!reachableByQt(throughFolder))
+            return "its name is not UTF-8";
+        lockName = QFile::decodeName(QByteArray::fromStdString(throughFolder));
+    }
+    QLockFile lock(lockName);
     if (!lock.tryLock(0)) {
         switch (lock.error()) {
         case QLockFile::LockFailedError:

@@ -20,7 +20,7 @@ namespace platform {
 class FileSettingsStore final : public SettingsStore {
 public:
     // The user's file, as Qt's own settings classes name it: "Tarvix/Tarvix.conf" in the user's configuration
-    // folder (XDG_CONFIG_HOME, else ~/.config).
+    // folder (XDG_CONFIG_HOME where it is a full path, else ~/.config), in the bytes the environment gives.
     static std::string userFile();
     static constexpr std::size_t kMaxBytes = std::size_t { 1 } << 20;
 

@@ -2,6 +2,7 @@
 
 #include "support/apptest.h"
 #include "support/skip.h"
+#include "support/tempfolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,10 +10,17 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <ftw.h>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -312,4 +320,131 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
     }
 }
 
+// Sets an environment variable to the given bytes, or takes it away (nullopt), and puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<QByteArray>& value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_was(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_was;
+};
+
+// Every name under a folder, as bytes; nftw never decodes them.
+std::vector<std::string> namesUnder(const std::string& folder)
+{
+    static std::vector<std::string>* names = nullptr;
+    std::vector<std::string> found;
+    names = &found;
+    ::nftw(
+        folder.c_str(),
+        [](const char* name, const struct stat*, int, FTW*) {
+            names->emplace_back(name);
+            return 0;
+        },
+        16, FTW_PHYS);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Removes a folder and all in it by the bytes of their names, which Qt's classes, decoding them, could not.
+void removeTree(const std::string& folder)
+{
+    ::nftw(
+        folder.c_str(), [](const char* name, const struct stat*, int, FTW*) { return ::remove(name); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+// The folder the settings file is in comes from the environment's bytes: a name that is not UTF-8 must not lead
+// the settings to a second file elsewhere, and a configuration folder given as a relative or empty path is none.
+// The store runs in the test's folder, where a relative path would land.
+class SettingsFromTheEnvironment : public testing_support::InTempFolder { };
+
+TEST_F(SettingsFromTheEnvironment, TheFileIsWhereTheEnvironmentsBytesSay)
+{
+    const std::string here = QFile::encodeName(QDir::currentPath()).toStdString();
+    const struct {
+        const char* name;
+        std::optional<QByteArray> configHome;
+        std::string file; // in the test's folder
+        bool saved; // there before the run
+    } cases[] = {
+        { "a folder whose name is not UTF-8", QByteArray::fromStdString(here + "/conf\xff\xfe"),
+            "conf\xff\xfe/Tarvix/Tarvix.conf", true },
+        { "such a folder not made yet", QByteArray::fromStdString(here + "/new\xff"), "new\xff/Tarvix/Tarvix.conf",
+            false },
+        { "a relative folder", QByteArray("conf"), "home/.config/Tarvix/Tarvix.conf", true },
+        { "an empty one", QByteArray(""), "home/.config/Tarvix/Tarvix.conf", false },
+        { "none", std::nullopt, "home/.config/Tarvix/Tarvix.conf", true },
+    };
+    const auto write = [](const std::string& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        return bool(out.flush());
+    };
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("<none>");
+    };
+    const ScopedEnvironment home("HOME", QByteArray::fromStdString(here + "/home"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
+        const std::string file = here + '/' + c.file;
+        // Checked before the store runs, so that a wrong path is never written.
+        ASSERT_EQ(platform::FileSettingsStore::userFile(), file);
+        // The file and the folders that lead to it, and nothing else, are to stand in the test's folder.
+        std::vector<std::string> expected { here };
+        for (auto slash = c.file.find('/'); slash != std::string::npos; slash = c.file.find('/', slash + 1))
+            expected.push_back(here + '/' + c.file.substr(0, slash));
+        expected.push_back(file);
+        std::sort(expected.begin(), expected.end());
+        if (c.saved) {
+            for (std::size_t k = 1; k + 1 < expected.size(); ++k)
+                ASSERT_EQ(::mkdir(expected[k].c_str(), 0700), 0);
+            ASSERT_TRUE(write(file, "[Settings]\nColor=1\n"));
+        }
+
+        platform::FileSettingsStore store;
+        EXPECT_EQ(store.value(QStringLiteral("Color")), c.saved ? QStringLiteral("1") : QString());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
+        EXPECT_EQ(read(file), "[Settings]\nColor=2\n");
+        // A lock another host holds at the file's own name keeps a change from it: the lock is taken there.
+        ASSERT_TRUE(
+            write(file + ".lock", "4242\nTarvix\n" + QSysInfo::machineHostName().toStdString() + "-elsewhere\n"));
+        store.setValue(QStringLiteral("Color"), QStringLiteral("3"));
+        EXPECT_EQ(read(file), "[Settings]\nColor=2\n");
+        ASSERT_EQ(::unlink((file + ".lock").c_str()), 0);
+        store.setValue(QStringLiteral("Color"), QStringLiteral("4"));
+        EXPECT_EQ(read(file), "[Settings]\nColor=4\n");
+        EXPECT_EQ(namesUnder(here), expected) << "nothing made anywhere else, no lock left behind";
+        ASSERT_EQ(fakes.messages->shown.size(), 1u);
+        EXPECT_TRUE(fakes.messages->shown[0].prompt.contains(QStringLiteral("another program holds its lock")));
+
+        fakes.messages->shown.clear();
+        for (const std::string& name : namesUnder(here)) {
+            if (name != here && std::count(name.begin() + std::ptrdiff_t(here.size()), name.end(), '/') == 1)
+                removeTree(name);
+        }
+    }
+}
 }

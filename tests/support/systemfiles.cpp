@@ -13,7 +13,8 @@ namespace {
         std::vector<std::string> paths { "/dev/null", "/dev/zero", "/dev/full", "/dev/random", "/dev/urandom" };
         const char* config = std::getenv("XDG_CONFIG_HOME");
         const char* home = std::getenv("HOME");
-        if (config && *config)
+        // Where the program looks: a relative or empty XDG_CONFIG_HOME is ignored.
+        if (config && *config == '/')
             paths.push_back(std::string(config) + "/Tarvix/Tarvix.conf");
         else if (home && *home)
             paths.push_back(std::string(home) + "/.config/Tarvix/Tarvix.conf");
