@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -821,6 +822,15 @@ void MaskedEdit::focusInEvent(QFocusEvent* event)
     // Typing starts in the first place, as in every masked box of the program.
     if (digits().empty())
         QTimer::singleShot(0, this, [this] { setCursorPosition(0); });
+}
+
+void MaskedEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // The prompts of empty places run together into one line, so the user cannot see which place a click chose:
+    // an empty box takes the typing from its first place, wherever it was clicked.
+    if (event->button() == Qt::LeftButton && digits().empty())
+        setCursorPosition(0);
 }
 
 LineEntry::LineEntry(const QString& name, int maxLength, QWidget* parent)

@@ -269,6 +269,42 @@ TEST_F(LottoWheelers, ConstantsLimitPerGroupAndClear)
         EXPECT_EQ(checkBox(pick6, "chk6Wheel(%1)", k)->isEnabled(), k == 0 || k == 9 || k == 17) << k;
 }
 
+// A click into an empty number box, wherever it lands, lets the typing start in the first place: "05" typed after
+// a click near the box's right edge reads "05". A box holding a digit keeps the caret where the click put it, here
+// after the last place, so the typing goes nowhere.
+TEST_F(LottoWheelers, ClickIntoAnEmptyBoxTypesFromItsFirstPlace)
+{
+    const struct {
+        const char* name;
+        const char* held;
+        bool focusedBefore;
+        const char* reads;
+    } cases[] = {
+        { "empty", "", false, "05" },
+        { "empty, already in the focus", "", true, "05" },
+        { "holding a digit", "3", false, "3" },
+    };
+    platform::ChildWindow* window = open(core::Game::Pick539);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MaskedEdit* target = box(window, "msk5Wheel(%1)", 2);
+        box(window, "msk5Wheel(%1)", 0)->setFocus();
+        target->setDigits(c.held);
+        // A user's clicks and keys come one at a time: what each left to the event loop runs before the next.
+        const auto clickAt = [&](int x) {
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(x, target->height() / 2));
+            QCoreApplication::processEvents();
+        };
+        if (c.focusedBefore)
+            clickAt(3);
+        clickAt(target->width() - 3);
+        ASSERT_TRUE(target->hasFocus());
+        QTest::keyClicks(target, QStringLiteral("05"));
+        EXPECT_EQ(target->digits(), c.reads);
+    }
+}
+
 // A 6/49 wheel of 18 numbers with 3 constants: forty different ascending lines from the pool with the constants in
 // each, in the results window captioned "Wheeled Selections", at the right after a click and at the left after
 // Enter.
