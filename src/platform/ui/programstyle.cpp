@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIconEngine>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -93,6 +95,16 @@ namespace {
     bool isToolTitleBar(const QWidget* widget)
     {
         return qobject_cast<const QMdiSubWindow*>(widget) && widget->property(kToolTitleBar).toBool();
+    }
+
+    // One of the scroll bars of the workspace that holds the child windows, not of a box inside one of them.
+    bool isWorkspaceBar(const QWidget* widget)
+    {
+        for (const QWidget* above = widget ? widget->parentWidget() : nullptr; above; above = above->parentWidget()) {
+            if (const auto* area = qobject_cast<const QMdiArea*>(above))
+                return area->horizontalScrollBar() == widget || area->verticalScrollBar() == widget;
+        }
+        return false;
     }
 
     // The era's option button, one letter a pixel: its round well is dark grey (d) and black (k) on the upper left
@@ -206,6 +218,20 @@ namespace {
             if (metric == PM_TitleBarHeight)
                 return isToolTitleBar(widget) ? kToolTitleHeight : kTitleHeight;
             return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+
+        QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+            const QWidget* widget) const override
+        {
+            // The workspace's box stays the era's square, however little of the workspace is hidden: measured as a
+            // bar without a large change, the box takes its smallest length, the square above.
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+                control == CC_ScrollBar && bar && isWorkspaceBar(widget)) {
+                QStyleOptionSlider square = *bar;
+                square.pageStep = 0;
+                return QProxyStyle::subControlRect(control, &square, part, widget);
+            }
+            return QProxyStyle::subControlRect(control, option, part, widget);
         }
 
         void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

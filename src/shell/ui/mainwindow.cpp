@@ -112,6 +112,10 @@ MDIVaravoreziv::MDIVaravoreziv(QWidget* parent)
     setWindowIcon(shell::programIcon());
 
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Child windows are placed by the main window's size, of which the menus, the toolbar and the status bar take
+    // their share: on a small screen one can reach past the workspace, and scroll bars bring it into view.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     setBackColor(backColorOf(shell::kDefaultColour));
     platform::ChildWindow::setMdiArea(m_mdiArea);

@@ -8,10 +8,15 @@
 #include "platform/settingsstore.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/twips.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +228,53 @@ TEST_F(MainWindow, TheBackgroundClearsTheStatusLine)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(window.mdiArea()->viewport(), &enter);
     EXPECT_EQ(window.statusLine(), QString());
+}
+
+// A child window that reaches past the workspace, as a tall one does on a small screen, can be scrolled into view:
+// the workspace shows a scroll bar for each way the window reaches out, and none while every window fits. Its box
+// is the era's square, however little of the workspace is hidden.
+TEST_F(MainWindow, WorkspaceScrollsToAChildWindowPastItsEdge)
+{
+    MDIVaravoreziv& window = startMain();
+    QMdiArea* area = window.mdiArea();
+    platform::ChildWindow* child = shell::showWindow(QStringLiteral("frmPick6Stats"));
+    ASSERT_NE(child, nullptr);
+    const QSize room = area->viewport()->size();
+    const QSize size = child->subWindow()->size();
+    const struct {
+        const char* name;
+        QPoint at;
+        bool across;
+        bool down;
+    } cases[] = {
+        { "inside", QPoint(0, 0), false, false },
+        { "past the bottom", QPoint(0, room.height() - size.height() / 2), false, true },
+        { "past the right", QPoint(room.width() - size.width() / 2, 0), true, false },
+        { "past both", QPoint(room.width() - size.width() / 2, room.height() - size.height() / 2), true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        child->moveTwips(platform::toTwips(c.at.x()), platform::toTwips(c.at.y()));
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return across->isVisible() == c.across && down->isVisible() == c.down; }))
+            << "across " << across->isVisible() << ", down " << down->isVisible();
+        for (QScrollBar* bar : { across, down }) {
+            if (!bar->isVisible())
+                continue;
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.pageStep = bar->pageStep();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            const QRect box
+                = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            EXPECT_EQ(box.width(), box.height()) << "bar " << bar->orientation();
+        }
+    }
 }
 
 TEST_F(MainWindow, MissingAccessoryBeepsAndExplains)
