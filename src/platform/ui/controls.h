@@ -127,9 +127,6 @@ public:
     virtual QString longestText() const = 0;
     // The width in pixels a text may take without the box scrolling it.
     int textRoom() const;
-    // Where the character at `index` of the text as shown is drawn, in the box's own coordinates, scrolled as
-    // the box scrolls it; empty outside the text.
-    QRect characterRect(int index) const;
 
 protected:
     explicit EntryBox(QWidget* parent);
