@@ -156,8 +156,8 @@ TEST_F(ProgramStyle, ChildWindowsTitleBarTakesTheCaptionColours)
 }
 
 // An option button is the era's crisp round well: dark grey and black on its upper left, white and light grey on
-// its lower right, white inside (grey when it cannot be chosen), with a black dot (grey) when chosen. Only the
-// scheme's own colours appear: a smoothed circle's blends melt the lower right into the inside.
+// its lower right, white inside (grey while it is held down or when it cannot be chosen), with a black dot (grey)
+// when chosen. Only the scheme's own colours appear: a smoothed circle's blends melt the lower right into the inside.
 TEST_F(ProgramStyle, OptionButtonIsTheErasWell)
 {
     const struct {
@@ -166,11 +166,13 @@ TEST_F(ProgramStyle, OptionButtonIsTheErasWell)
         bool enabled;
         QRgb inside;
         QRgb dot;
+        bool down = false;
     } cases[] = {
         { "empty", false, true, 0xffffff, 0xffffff },
         { "chosen", true, true, 0xffffff, 0x000000 },
         { "empty, disabled", false, false, 0xc0c0c0, 0xc0c0c0 },
         { "chosen, disabled", true, false, 0xc0c0c0, 0x808080 },
+        { "empty, held down", false, true, 0xc0c0c0, 0xc0c0c0, true },
     };
     const QSet<QRgb> scheme { 0xc0c0c0, 0x808080, 0x000000, 0xffffff, 0xdfdfdf };
     for (const auto& c : cases) {
@@ -179,6 +181,7 @@ TEST_F(ProgramStyle, OptionButtonIsTheErasWell)
         option.resize(120, 17);
         option.setChecked(c.checked);
         option.setEnabled(c.enabled);
+        option.setDown(c.down);
         QStyleOptionButton layout;
         layout.initFrom(&option);
         const QRect well = option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &layout, &option);

@@ -17,7 +17,7 @@
 
 #include <QElapsedTimer>
 
-#include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -700,7 +700,8 @@ TEST_F(WinnerEntryTest, TallDialogsCarryTheLeadingZeroPanel)
 }
 
 // The longest entry of each dialog, typed as a user types it, shows whole: assistive technology finds its first
-// and last characters inside the box's frame, where the box draws them.
+// and last characters inside the box's frame, where the box draws them. So does a masked box put in the entry box's
+// place and face, whose separators take more room than the digits alone and must be fitted with them.
 TEST_F(WinnerEntryTest, TheLongestEntryShowsWholeInItsBox)
 {
     const struct {
@@ -708,19 +709,28 @@ TEST_F(WinnerEntryTest, TheLongestEntryShowsWholeInItsBox)
         Family family;
         const char* box;
         const char* entry;
+        const char* mask = nullptr;
     } cases[] = {
         { core::Game::Pick3, Family::Pick3, "mskPick3Entry", "507" },
         { core::Game::Pick4, Family::Pick4, "mskPick4Entry", "5078" },
         { core::Game::PowerBall, Family::PowerBall, "mskPowerEntry", "051221304412" },
         { core::Game::Pick530, Family::Pick5, "mskPick5Entry", "0512213029" },
         { core::Game::Pick649, Family::Pick6, "mskPick6Entry", "051221304449" },
+        { core::Game::Pick649, Family::Pick6, "mskPick6Entry", "051221304449", "##-##-##-##-##-##" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(std::string(c.box) + (c.mask ? ", masked" : ""));
         appState().GameChoice = static_cast<std::int16_t>(c.code);
         WinnerEntryDialog dialog(c.family);
+        QLineEdit* box = child<QLineEdit>(&dialog, c.box);
+        if (c.mask) {
+            auto* masked = new platform::MaskedEdit(QStringLiteral("mskMasked"), QString::fromLatin1(c.mask), &dialog);
+            masked->setGeometry(box->geometry());
+            masked->setFont(platform::windowFont(9.75));
+            box->hide();
+            box = masked;
+        }
         dialog.show();
-        auto* box = child<QLineEdit>(&dialog, c.box);
         QTest::keyClicks(box, QString::fromLatin1(c.entry));
         // The box scrolls its text as it paints it.
         (void)box->grab();
@@ -733,9 +743,9 @@ TEST_F(WinnerEntryTest, TheLongestEntryShowsWholeInItsBox)
         ASSERT_NE(described, nullptr);
         QAccessibleTextInterface* text = described->textInterface();
         ASSERT_NE(text, nullptr);
-        const int length = static_cast<int>(std::strlen(c.entry));
-        ASSERT_EQ(text->text(0, text->characterCount()), QString::fromLatin1(c.entry));
-        for (const int at : { 0, length - 1 }) {
+        // A masked box shows its separators, which count among its characters.
+        ASSERT_EQ(text->text(0, text->characterCount()).remove(QLatin1Char('-')), QString::fromLatin1(c.entry));
+        for (const int at : { 0, text->characterCount() - 1 }) {
             QRect place = text->characterRect(at);
             place.moveTopLeft(box->mapFromGlobal(place.topLeft()));
             EXPECT_TRUE(inside.contains(place))
