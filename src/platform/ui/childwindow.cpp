@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -418,6 +419,13 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
         // The caption follows the main window's activation (the style draws it so), and the sub-window repaints
         // it on its own only when it is activated among the other child windows.
         m_subWindow->update(QRect(0, 0, m_subWindow->width(), m_subWindow->contentsRect().top()));
+    }
+    if (watched == m_subWindow && event->type() == QEvent::Hide) {
+        // The workspace reckons its scroll bars again when a window moves or is deleted, and a closed window is
+        // deleted only at the next turn of the event loop, which a dialog opened at once holds off: told of a
+        // move now, it reckons without the hidden window and leaves no scroll bar for it.
+        QMoveEvent moved(m_subWindow->pos(), m_subWindow->pos());
+        QCoreApplication::sendEvent(m_subWindow, &moved);
     }
     if (watched == m_subWindow && event->type() == QEvent::Close && !m_unloaded) {
         if (!m_closingByProgram && blockedByModal(this)) {

@@ -10,6 +10,9 @@
 #include "platform/ui/hints.h"
 #include "platform/ui/twips.h"
 
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -275,6 +278,32 @@ TEST_F(MainWindow, WorkspaceScrollsToAChildWindowPastItsEdge)
             EXPECT_EQ(box.width(), box.height()) << "bar " << bar->orientation();
         }
     }
+
+    // Closed, the window takes its scroll bars with it at once, not only once it is deleted: a dialog opened right
+    // after (the Custom set-up, once the toolbar has closed every window) holds the deletion off until it closes.
+    const auto noBars
+        = [&] { return !area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible(); };
+    bool goneUnderTheDialog = false;
+    testing_support::expectModal(
+        [&] {
+            // From an event handler, as the toolbar's button does it.
+            QEventLoop running;
+            QTimer::singleShot(0, &running, [&] {
+                EXPECT_TRUE(child->closeWindow());
+                QDialog dialog(&window);
+                dialog.exec();
+                running.quit();
+            });
+            running.exec();
+        },
+        [&](QWidget* dialog) {
+            QDeadlineTimer deadline(2000);
+            while (!noBars() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            goneUnderTheDialog = noBars();
+            dialog->close();
+        });
+    EXPECT_TRUE(goneUnderTheDialog);
 }
 
 TEST_F(MainWindow, MissingAccessoryBeepsAndExplains)
