@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-// What the file reader and the save share; no other folder includes it.
+// What the file reader, the save and the settings store share; no other folder includes it.
 namespace platform {
 
 // Closes a descriptor when its owner goes out of scope, whichever way.

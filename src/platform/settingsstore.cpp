@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 
+#include "platform/descriptor.h"
 #include "platform/settingsfile.h"
 #include "platform/textfile.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -20,8 +20,6 @@ namespace platform {
 namespace {
 
     const QString kSection = QStringLiteral("Settings");
-
-    std::string reason(int code) { return std::strerror(code); }
 
     // The user's home folder: HOME, else what the system's user list gives; empty without either.
     std::string homeFolder()
@@ -66,27 +64,6 @@ namespace {
         const QByteArray name = QByteArray::fromStdString(bytes);
         return QFile::encodeName(QFile::decodeName(name)) == name;
     }
-
-    // A folder held open for as long as a file in it is reached through its descriptor.
-    class OpenFolder {
-    public:
-        explicit OpenFolder(const std::string& path)
-            : m_fd(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
-        {
-        }
-        ~OpenFolder()
-        {
-            if (m_fd >= 0)
-                ::close(m_fd);
-        }
-        OpenFolder(const OpenFolder&) = delete;
-        OpenFolder& operator=(const OpenFolder&) = delete;
-
-        int fd() const { return m_fd; }
-
-    private:
-        int m_fd;
-    };
 
 }
 
@@ -184,14 +161,15 @@ std::optional<std::string> FileSettingsStore::save()
         return "its lock file is not a regular file";
     // The lock takes its name as a QString, which a folder's name that is not UTF-8 does not survive: that folder
     // is reached through its descriptor, by a name that is all ASCII.
-    std::optional<OpenFolder> opened;
+    // Held open for as long as the lock is reached through it.
+    std::optional<Descriptor> opened;
     QString lockName = QFile::decodeName(QByteArray::fromStdString(lockPath));
     if (!reachableByQt(lockPath)) {
         const std::string name = lockPath.substr(lockPath.rfind('/') + 1);
-        opened.emplace(folder);
-        if (opened->fd() < 0)
+        opened.emplace(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (opened->get() < 0)
             return "its folder could not be opened: " + reason(errno);
-        const std::string throughFolder = "/proc/self/fd/" + std::to_string(opened->fd()) + '/' + name;
+        const std::string throughFolder = "/proc/self/fd/" + std::to_string(opened->get()) + '/' + name;
         if (!reachableByQt(throughFolder))
             return "its name is not UTF-8";
         lockName = QFile::decodeName(QByteArray::fromStdString(throughFolder));
