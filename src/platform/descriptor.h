@@ -38,6 +38,15 @@ private:
 // The system's words for an error number.
 inline std::string reason(int code) { return std::strerror(code); }
 
+// The folder a path names its file in: "." for a name alone.
+inline std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 inline void setError(std::string* error, const std::string& text)
 {
     if (error)

@@ -38,14 +38,6 @@ namespace {
         return 0;
     }
 
-    std::string folderOf(const std::string& path)
-    {
-        const auto slash = path.rfind('/');
-        if (slash == std::string::npos)
-            return ".";
-        return slash == 0 ? "/" : path.substr(0, slash);
-    }
-
     // The folder of `path` as the user finds it, from the root down: a file named without one is in the current
     // folder, which "." would not tell.
     std::string shownFolder(const std::string& path)

@@ -30,15 +30,6 @@ namespace {
         return user && user->pw_dir ? user->pw_dir : "";
     }
 
-    // The folder a path names its file in: "." for a name alone.
-    std::string folderOf(const std::string& path)
-    {
-        const auto slash = path.rfind('/');
-        if (slash == std::string::npos)
-            return ".";
-        return slash == 0 ? "/" : path.substr(0, slash);
-    }
-
     // Makes the folder and each missing one above it, on the bytes of its name, with the rights a new folder
     // always had here (all, less the umask); the reason when it is not there afterwards.
     std::optional<std::string> makeFolders(const std::string& folder)
