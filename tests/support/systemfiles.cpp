@@ -1,7 +1,8 @@
 #include "support/systemfiles.h"
 
+#include "platform/settingsstore.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace testing_support {
@@ -11,13 +12,9 @@ namespace {
     std::vector<std::string> watchedPaths()
     {
         std::vector<std::string> paths { "/dev/null", "/dev/zero", "/dev/full", "/dev/random", "/dev/urandom" };
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        const char* home = std::getenv("HOME");
-        // Where the program looks: a relative or empty XDG_CONFIG_HOME is ignored.
-        if (config && *config == '/')
-            paths.push_back(std::string(config) + "/Tarvix/Tarvix.conf");
-        else if (home && *home)
-            paths.push_back(std::string(home) + "/.config/Tarvix/Tarvix.conf");
+        // The user's settings file, wherever the program would look for it.
+        if (const std::string settings = platform::FileSettingsStore::userFile(); !settings.empty())
+            paths.push_back(settings);
         return paths;
     }
 
