@@ -29,6 +29,27 @@
 
 namespace {
 
+// "Pick3.tvx" holding one entry in the test's own folder: the file each save here replaces. Empty where it could
+// not be made.
+std::string fileWithOneEntry(const QTemporaryDir& dir)
+{
+    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    return dir.isValid() && platform::writeLines(path, { "111" }) ? path : std::string();
+}
+
+// What a file holds, read back whole.
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The files of a folder by name, hidden ones too: a save leaves nothing of its own beside the file it wrote.
+std::string filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString();
+}
+
 // Through a link the target is saved, in its own folder, which is where a save cut short left its temporary.
 TEST(SaveFile, WritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
 {
@@ -67,9 +88,7 @@ TEST(SaveFile, WritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
 
     ASSERT_TRUE(platform::writeLines(link.toStdString(), { "123", "045" }));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("123\r\n045\r\n"));
+    EXPECT_EQ(contentsOf(target), QByteArray("123\r\n045\r\n"));
     struct stat info { };
     ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
@@ -112,10 +131,8 @@ TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
     std::string whole;
     for (const std::string& line : first)
         whole += line + "\r\n";
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), whole);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick649.tvx");
+    EXPECT_EQ(contentsOf(QString::fromStdString(path)).toStdString(), whole);
+    EXPECT_EQ(filesIn(dir.path()), "Pick649.tvx");
 }
 
 // Sets the time a file was last written to `minutes` before now.
@@ -143,9 +160,8 @@ TEST(SaveFile, ClearsOnlyALeftoverNoSaveHoldsOnceTenMinutesOld)
         { "Pick3.tvx.saving.Free09", false, 9, false },
     };
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-    ASSERT_TRUE(platform::writeLines(path, { "111" }));
+    const std::string path = fileWithOneEntry(dir);
+    ASSERT_FALSE(path.empty());
     std::vector<int> opened;
     QStringList left { QStringLiteral("Pick3.tvx") };
     for (const auto& leftover : leftovers) {
@@ -166,8 +182,7 @@ TEST(SaveFile, ClearsOnlyALeftoverNoSaveHoldsOnceTenMinutesOld)
 
     EXPECT_TRUE(saved);
     left.sort();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString(),
-        left.join(u' ').toStdString());
+    EXPECT_EQ(filesIn(dir.path()), left.join(u' ').toStdString());
 }
 
 // A save that stalls for more than ten minutes (a suspended laptop, a hung network disk), while it writes or once it
@@ -224,10 +239,8 @@ TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
         EXPECT_TRUE(secondBegun);
         EXPECT_TRUE(secondSaved);
         EXPECT_TRUE(firstSaved) << error;
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), QByteArray("123\r\n"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+        EXPECT_EQ(contentsOf(QString::fromStdString(path)), QByteArray("123\r\n"));
+        EXPECT_EQ(filesIn(dir.path()), "Pick3.tvx");
     }
 }
 
@@ -236,11 +249,10 @@ TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
 TEST(SaveFile, ALinkAtTheTemporarysNameIsLeftAlone)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
+    const std::string path = fileWithOneEntry(dir);
+    ASSERT_FALSE(path.empty());
     const QString other = dir.filePath(QStringLiteral("Pick4.tvx"));
     const QString link = dir.filePath(QStringLiteral("Pick3.tvx.saving.AAAAAA"));
-    ASSERT_TRUE(platform::writeLines(path, { "111" }));
     ASSERT_TRUE(platform::writeLines(other.toStdString(), { "4444" }));
     ASSERT_TRUE(QFile::link(other, link));
 
@@ -261,12 +273,8 @@ TEST(SaveFile, ALinkAtTheTemporarysNameIsLeftAlone)
     EXPECT_TRUE(saved) << error;
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), other);
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("123\r\n"));
-    QFile linked(other);
-    ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
-    EXPECT_EQ(linked.readAll(), QByteArray("4444\r\n"));
+    EXPECT_EQ(contentsOf(QString::fromStdString(path)), QByteArray("123\r\n"));
+    EXPECT_EQ(contentsOf(other), QByteArray("4444\r\n"));
 }
 
 // A file of another user saved by root stays theirs, with its rights, so its owner can still open it: the owner is
@@ -297,9 +305,8 @@ TEST(SaveFile, KeepsTheOwnerGroupAndMode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        const std::string path = fileWithOneEntry(dir);
+        ASSERT_FALSE(path.empty());
         ASSERT_EQ(::chown(path.c_str(), c.uid, c.gid), 0);
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
 
@@ -377,9 +384,8 @@ TEST(SaveFile, KeepsTheAccessList)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        const std::string path = fileWithOneEntry(dir);
+        ASSERT_FALSE(path.empty());
         if ((c.listed && ::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
             || (c.folderGivesOne
                 && ::setxattr(
@@ -405,10 +411,8 @@ TEST(SaveFile, KeepsTheAccessList)
         struct stat after { };
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), c.fail ? QByteArray("111\r\n") : QByteArray("123\r\n"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+        EXPECT_EQ(contentsOf(QString::fromStdString(path)), c.fail ? QByteArray("111\r\n") : QByteArray("123\r\n"));
+        EXPECT_EQ(filesIn(dir.path()), "Pick3.tvx");
     }
 }
 
@@ -447,9 +451,8 @@ TEST(SaveFile, TheTemporaryIsNoMoreOpenThanTheFileFromItsFirstByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        const std::string path = fileWithOneEntry(dir);
+        ASSERT_FALSE(path.empty());
         ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
         if (!c.open(dir.path().toLocal8Bit().constData())) {
             testing_support::skipCase(c.name, std::string(c.cannot) + ": " + std::strerror(errno));
@@ -505,9 +508,8 @@ TEST(SaveFile, KeepsTheSetIdBitsThatItsOwnWriteClears)
         }
     };
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-    ASSERT_TRUE(platform::writeLines(path, { "111" }));
+    const std::string path = fileWithOneEntry(dir);
+    ASSERT_FALSE(path.empty());
     ASSERT_EQ(::chmod(path.c_str(), 06750), 0);
 
     bool saved = false;
@@ -552,22 +554,19 @@ TEST(SaveFile, AFailedFlushOrRenameKeepsTheOldFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("Pick3.tvx"));
-        ASSERT_TRUE(platform::writeLines(path.toStdString(), { "111" }));
+        const std::string path = fileWithOneEntry(dir);
+        ASSERT_FALSE(path.empty());
 
         const platform::SaveCalls system = platform::saveCalls();
         c.fail(platform::saveCalls());
         std::string error;
-        const bool saved = platform::writeLines(path.toStdString(), { "123" }, &error);
+        const bool saved = platform::writeLines(path, { "123" }, &error);
         platform::saveCalls() = system;
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(error, std::strerror(c.code));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), QByteArray("111\r\n"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(), "Pick3.tvx");
+        EXPECT_EQ(contentsOf(QString::fromStdString(path)), QByteArray("111\r\n"));
+        EXPECT_EQ(filesIn(dir.path()), "Pick3.tvx");
     }
 }
 
