@@ -249,6 +249,14 @@ TEST_F(MessageBoxes, FitTitleAndMessageAndStandCentredOverTheirOwner)
     }
 }
 
+// The tracker's question about unsaved changes, in `style`, as the program's own boxes ask it.
+platform::MsgAnswer askAboutChanges(platform::MsgStyle style)
+{
+    platform::QtMessageBoxes boxes;
+    return boxes.show(QStringLiteral("There have been changes made. Do you want to save them?"),
+        QStringLiteral("Just Checking"), style);
+}
+
 // A close request as the window manager sends it, for its close button or its close key: to the box's window.
 void requestClose(QWidget* box)
 {
@@ -278,13 +286,8 @@ TEST_F(MessageBoxes, QuestionIsAnsweredByItsButtonsAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::QtMessageBoxes boxes;
         std::optional<MsgAnswer> answer;
-        testing_support::expectModal(
-            [&] {
-                answer = boxes.show(QStringLiteral("There have been changes made. Do you want to save them?"),
-                    QStringLiteral("Just Checking"), c.style);
-            },
+        testing_support::expectModal([&] { answer = askAboutChanges(c.style); },
             [&](QWidget* modal) {
                 auto* box = static_cast<QMessageBox*>(modal);
                 ASSERT_TRUE(QTest::qWaitForWindowActive(box));
@@ -366,13 +369,8 @@ TEST_F(MessageBoxes, BoxThatGoesWithItsOwnerLeavesAQuestionUnanswered)
         owner->show();
         owner->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
-        platform::QtMessageBoxes boxes;
         std::optional<MsgAnswer> answer;
-        testing_support::expectModal(
-            [&] {
-                answer = boxes.show(QStringLiteral("There have been changes made. Do you want to save them?"),
-                    QStringLiteral("Just Checking"), c.style);
-            },
+        testing_support::expectModal([&] { answer = askAboutChanges(c.style); },
             [&](QWidget* box) {
                 EXPECT_EQ(box->parentWidget(), owner.get());
                 owner.reset();
