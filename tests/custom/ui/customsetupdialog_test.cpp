@@ -259,12 +259,11 @@ TEST_F(CustomSetUp, OKPreparesTheGeneratorForTheNewSettings)
 class RenameFailingAtRepeat {
 public:
     RenameFailingAtRepeat()
-        : m_kept(platform::saveCalls().rename)
     {
-        s_kept = m_kept;
+        s_kept = platform::saveCalls().rename;
         platform::saveCalls().rename = &rename;
     }
-    ~RenameFailingAtRepeat() { platform::saveCalls().rename = m_kept; }
+    ~RenameFailingAtRepeat() { platform::saveCalls().rename = s_kept; }
     RenameFailingAtRepeat(const RenameFailingAtRepeat&) = delete;
     RenameFailingAtRepeat& operator=(const RenameFailingAtRepeat&) = delete;
 
@@ -278,8 +277,8 @@ private:
         }
         return s_kept(from, to);
     }
+    // The rename it found, which the replacement hands every other save to.
     static inline int (*s_kept)(const char*, const char*) = nullptr;
-    int (*m_kept)(const char*, const char*);
 };
 
 // The six settings on the user's real file: a save that fails part-way, at the third of them, leaves the file as
