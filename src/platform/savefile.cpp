@@ -47,6 +47,13 @@ namespace {
         return resolved ? std::string(resolved.get()) : folder;
     }
 
+    // Whether a failure to make a file is its folder's refusal: no right to write in it, a read-only file system, or
+    // no room or quota left for a new file there.
+    bool folderRefuses(int code)
+    {
+        return code == EACCES || code == EPERM || code == EROFS || code == ENOSPC || code == EDQUOT;
+    }
+
     // Where a save of `path` must write: the path itself, or the file a link leads to. Empty, with the
     // reason in *error, when that is anything but a regular file or nothing at all.
     std::string saveTarget(const std::string& path, struct stat& old, bool& exists, std::string* error)
@@ -275,10 +282,13 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
     std::string temporary;
     Descriptor fd(createTemporary(target, mode, temporary));
     if (fd.get() < 0) {
-        // The file itself is not touched yet: it is its folder that refused, which the reason must say, else it
-        // reads as if the file had been.
-        const std::string why = reason(errno);
-        setError(error, "its folder \"" + shownFolder(target) + "\" takes no new file: " + why);
+        // The file itself is not touched yet. Where the folder refused the new file, the reason must say so, else it
+        // reads as if the file had been; any other cause (too many open files, say) is no fault of the folder's.
+        const int code = errno;
+        if (folderRefuses(code))
+            setError(error, "its folder \"" + shownFolder(target) + "\" takes no new file: " + reason(code));
+        else
+            setError(error, reason(code));
         return false;
     }
     // The lock goes with the opened file, not the descriptor: this second one keeps it held from the close of the

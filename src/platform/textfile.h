@@ -63,7 +63,8 @@ std::string fieldText(const std::string& field);
 // Writes `bytes` in place of the file at `path`. Through a link the link's target is written and the link
 // kept. Only a regular file (or nothing) is ever replaced, and only once every byte is on the disk: on any
 // failure the old file stays exactly as it was, false is returned and the reason goes into *error when given;
-// where the folder takes no new file (a user who may write the file but not the folder), the reason names it.
+// where the folder refuses the new file (a user who may write the file but not the folder, a read-only or full
+// file system), the reason names it.
 // The new file keeps the old one's mode, owner and group and its access list (or the want of one), and is never
 // more open than the old one while it is written. Each save writes a temporary of its own beside the target
 // ("<name>.saving." and six letters or digits), so two saves of one file at once both succeed and the later

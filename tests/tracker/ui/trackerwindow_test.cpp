@@ -350,7 +350,7 @@ TEST_F(TrackerWindowTest, ClosingAfterAFailedSaveKeepsTheTrackerOpen)
 
 // A save the system refuses says why in one pair of brackets, and the file stays as it was: a file of another user
 // that this user's save could not give back to them says what to do; a folder that takes no new file is named, since
-// it is not the file that refused.
+// it is not the file that refused, and a failure that is not the folder's blames no folder.
 TEST_F(TrackerWindowTest, ARefusedSaveSaysWhyAndWhatToDo)
 {
     const std::string folder = QDir::current().canonicalPath().toStdString();
@@ -378,6 +378,14 @@ TEST_F(TrackerWindowTest, ARefusedSaveSaysWhyAndWhatToDo)
                 };
             },
             "its folder \"" + folder + "\" takes no new file: Permission denied" },
+        { "no descriptor left to make the temporary with", false,
+            [](platform::SaveCalls& calls) {
+                calls.open = [](const char*, int, mode_t) {
+                    errno = EMFILE;
+                    return -1;
+                };
+            },
+            "Too many open files" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
