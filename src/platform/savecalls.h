@@ -26,6 +26,11 @@ struct SaveCalls {
     int (*fsetxattr)(int fd, const char* name, const void* value, std::size_t size, int flags);
     // Takes away the list the folder gave the new file, where the old one had none.
     int (*fremovexattr)(int fd, const char* name);
+    // Locks the temporary, and asks whether a save still holds a leftover one: a network file system refuses some
+    // kinds of lock that a local one grants.
+    int (*flock)(int fd, int operation);
+    // Opens a leftover temporary to ask about its lock, which another user's save made open to that user alone.
+    int (*openat)(int folder, const char* path, int flags);
 };
 
 // The calls the save makes: the system's own unless a test has replaced them.

@@ -194,7 +194,7 @@ namespace {
             if (fd >= 0) {
                 // The lock tells other saves that this one is alive, however long it stalls. Where the file
                 // system keeps no locks, its age alone keeps it from them, as it does until this moment.
-                ::flock(fd, LOCK_EX | LOCK_NB);
+                saveCalls().flock(fd, LOCK_EX | LOCK_NB);
                 return fd;
             }
             if (errno != EEXIST)
@@ -238,12 +238,22 @@ namespace {
             struct stat info { };
             if (::fstatat(at, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
                 continue;
-            Descriptor leftover(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-            if (leftover.get() < 0 || ::fstat(leftover.get(), &info) != 0 || !S_ISREG(info.st_mode)
-                || info.st_mtime >= now - kLeftoverAge)
+            Descriptor leftover(
+                saveCalls().openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            if (leftover.get() < 0) {
+                // Another user's temporary in a shared folder cannot be asked whether a save holds it: its age
+                // alone tells, as where no locks are kept.
+                if ((errno == EACCES || errno == EPERM) && info.st_mtime < now - kLeftoverAge)
+                    ::unlinkat(at, entry->d_name, 0);
                 continue;
-            // Only an old one is locked here, so that a save never finds its new temporary held by this look.
-            if (::flock(leftover.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            }
+            if (::fstat(leftover.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_mtime >= now - kLeftoverAge)
+                continue;
+            // Only an old one is locked here, so that a save never finds its new temporary held by this look. A
+            // shared lock meets a live save's exclusive one on every file system, where an exclusive one through a
+            // descriptor open for reading alone is refused on some (NFS); any other failure means that no locks
+            // are kept here, and the age alone tells.
+            if (saveCalls().flock(leftover.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
                 continue;
             ::unlinkat(at, entry->d_name, 0);
         }
@@ -255,7 +265,8 @@ SaveCalls& saveCalls()
 {
     static SaveCalls calls { ::getrandom,
         [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }, ::write, ::fsync, ::rename,
-        ::fchown, ::getxattr, ::fsetxattr, ::fremovexattr };
+        ::fchown, ::getxattr, ::fsetxattr, ::fremovexattr, ::flock,
+        [](int folder, const char* path, int flags) { return ::openat(folder, path, flags); } };
     return calls;
 }
 

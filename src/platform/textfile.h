@@ -70,7 +70,7 @@ std::string fieldText(const std::string& field);
 // ("<name>.saving." and six letters or digits), so two saves of one file at once both succeed and the later
 // one's file stands whole. A save holds its temporary locked until the rename, however long it takes; one cut short
 // (the program killed mid-way) leaves its temporary behind, which a later save of that file removes once no save
-// holds it and it is ten minutes old.
+// holds it and it is ten minutes old (by its age alone where its lock cannot be asked about).
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 // Writes lines, each ended by CR LF, as replaceFile does.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <initializer_list>
+#include <iterator>
 #include <linux/capability.h>
 #include <string>
 #include <sys/file.h>
@@ -146,43 +147,79 @@ bool makeOld(int fd, int minutes)
 
 // A save clears the temporaries that saves cut short left behind: one that a live save holds (stalled in its write
 // or flush, however long) is kept whatever its time, one that none holds once it is ten minutes old, the time a
-// save may take between making its temporary and locking it.
+// save may take between making its temporary and locking it. A network disk that refuses an exclusive lock through
+// a descriptor open for reading alone still tells a held one; one that this user may not open (another user's, in a
+// shared folder) is judged by its age alone.
 TEST(SaveFile, ClearsOnlyALeftoverNoSaveHoldsOnceTenMinutesOld)
 {
     const struct {
         const char* name;
         bool held;
         int minutesOld;
-        bool cleared;
     } leftovers[] = {
-        { "Pick3.tvx.saving.Held01", true, 24 * 60, false },
-        { "Pick3.tvx.saving.Free11", false, 11, true },
-        { "Pick3.tvx.saving.Free09", false, 9, false },
+        { "Pick3.tvx.saving.Held01", true, 24 * 60 },
+        { "Pick3.tvx.saving.Free11", false, 11 },
+        { "Pick3.tvx.saving.Free09", false, 9 },
     };
-    QTemporaryDir dir;
-    const std::string path = fileWithOneEntry(dir);
-    ASSERT_FALSE(path.empty());
-    std::vector<int> opened;
-    QStringList left { QStringLiteral("Pick3.tvx") };
-    for (const auto& leftover : leftovers) {
-        const int fd = ::open(dir.filePath(QString::fromLatin1(leftover.name)).toLocal8Bit().constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0) << std::strerror(errno);
-        opened.push_back(fd);
-        ASSERT_TRUE(makeOld(fd, leftover.minutesOld)) << std::strerror(errno);
-        // The lock of another save, on an opening of the file that is not the one the save makes.
-        ASSERT_TRUE(!leftover.held || ::flock(fd, LOCK_EX | LOCK_NB) == 0) << std::strerror(errno);
-        if (!leftover.cleared)
-            left << QString::fromLatin1(leftover.name);
+    const struct {
+        const char* name;
+        void (*seam)(platform::SaveCalls&); // none: the system's own calls
+        bool cleared[std::size(leftovers)];
+    } disks[] = {
+        { "a local disk", nullptr, { false, true, false } },
+        { "a network disk",
+            [](platform::SaveCalls& calls) {
+                calls.flock = [](int fd, int operation) {
+                    if ((operation & LOCK_EX) != 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+                        errno = EBADF;
+                        return -1;
+                    }
+                    return ::flock(fd, operation);
+                };
+            },
+            { false, true, false } },
+        { "leftovers this user may not open",
+            [](platform::SaveCalls& calls) {
+                calls.openat = [](int, const char*, int) {
+                    errno = EACCES;
+                    return -1;
+                };
+            },
+            { true, true, false } },
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.name);
+        QTemporaryDir dir;
+        const std::string path = fileWithOneEntry(dir);
+        ASSERT_FALSE(path.empty());
+        std::vector<int> opened;
+        QStringList left { QStringLiteral("Pick3.tvx") };
+        for (std::size_t k = 0; k < std::size(leftovers); ++k) {
+            const auto& leftover = leftovers[k];
+            const int fd = ::open(dir.filePath(QString::fromLatin1(leftover.name)).toLocal8Bit().constData(),
+                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0) << std::strerror(errno);
+            opened.push_back(fd);
+            ASSERT_TRUE(makeOld(fd, leftover.minutesOld)) << std::strerror(errno);
+            // The lock of another save, on an opening of the file that is not the one the save makes.
+            ASSERT_TRUE(!leftover.held || ::flock(fd, LOCK_EX | LOCK_NB) == 0) << std::strerror(errno);
+            if (!disk.cleared[k])
+                left << QString::fromLatin1(leftover.name);
+        }
+
+        const platform::SaveCalls system = platform::saveCalls();
+        if (disk.seam)
+            disk.seam(platform::saveCalls());
+        std::string error;
+        const bool saved = platform::writeLines(path, { "123" }, &error);
+        platform::saveCalls() = system;
+        for (const int fd : opened)
+            ::close(fd);
+
+        EXPECT_TRUE(saved) << error;
+        left.sort();
+        EXPECT_EQ(filesIn(dir.path()), left.join(u' ').toStdString());
     }
-
-    const bool saved = platform::writeLines(path, { "123" });
-    for (const int fd : opened)
-        ::close(fd);
-
-    EXPECT_TRUE(saved);
-    left.sort();
-    EXPECT_EQ(filesIn(dir.path()), left.join(u' ').toStdString());
 }
 
 // A save that stalls for more than ten minutes (a suspended laptop, a hung network disk), while it writes or once it
