@@ -74,11 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     EntryList list;
-    require(tracker::readTrackerFile(path, list) == tracker::LoadOutcome::Read);
+    // A file of more winners than a list keeps gives its first ones, and says so.
+    const tracker::LoadOutcome outcome = tracker::readTrackerFile(path, list);
+    require(outcome == tracker::LoadOutcome::Read || outcome == tracker::LoadOutcome::Overfull);
     require(list[kMaxEntries].empty());
     // What is shown and counted is what a save writes: the entries stand without a gap.
     const int count = tracker::countEntries(list);
     require(count <= kMaxEntries);
+    require(outcome == tracker::LoadOutcome::Read || count == kMaxEntries);
     require(std::all_of(list.begin(), list.begin() + count, [](const std::string& e) { return !e.empty(); }));
 
     const std::string text = tracker::winnersListText(game, list, QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9)));

@@ -40,12 +40,25 @@ LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::strin
         return tooLong();
     for (std::size_t k = 0; k < read.size(); ++k)
         list[k] = std::move(read[k]);
+    // Blank lines after the last entry are no winners; any further entry is one that a save would drop.
+    while (!reader.atEnd()) {
+        if (!reader.readField().empty())
+            return LoadOutcome::Overfull;
+    }
     return LoadOutcome::Read;
 }
 
 std::string couldNotReadText(const std::string& file, const std::string& error)
 {
     return "The past winners in \"" + file + "\" could not be read (" + error + ").";
+}
+
+std::string holdsMoreText(const std::string& file)
+{
+    const std::string most = std::to_string(kMaxEntries);
+    return "\"" + file + "\" holds more winners than the Tracker keeps (" + most + "). The first " + most
+        + " are shown, and Save will leave that file as it is. To save to it again, leave at most " + most
+        + " lines in it and click \"Restore All\".";
 }
 
 std::vector<std::string> trackerLines(const EntryList& list)

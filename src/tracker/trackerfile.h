@@ -10,7 +10,9 @@
 namespace tracker {
 
 enum class LoadOutcome {
-    Read, // the file was read, up to the list's 75 entries
+    Read, // the file was read whole
+    Overfull, // the file holds more winners than a list keeps: its first 75 were read, and a save would drop the
+              // rest, so nothing must be saved over it
     Created, // it was missing and now exists, empty
     NotCreated, // it was missing and could not be created
     Unreadable, // something is there that could not be read: a file without the right to read it, a folder,
@@ -18,14 +20,16 @@ enum class LoadOutcome {
                 // must be saved over it.
 };
 
-// Reads the file field by field into slots 0 to 74, up to its end. Empty fields (blank lines) are passed over,
-// so the entries read stand without a gap and what is shown is what a save writes back. Only the slots read
-// are written: a caller that wants the list to mirror the file empties it first. A missing file is created
-// empty. Why a file could not be read goes into *error when given.
+// Reads the file field by field into slots 0 to 74, up to its end or the 75th entry. Empty fields (blank lines)
+// are passed over, so the entries read stand without a gap and what is shown is what a save writes back. Only the
+// slots read are written: a caller that wants the list to mirror the file empties it first. A missing file is
+// created empty. Why a file could not be read goes into *error when given.
 LoadOutcome readTrackerFile(const std::string& path, core::EntryList& list, std::string* error = nullptr);
 
 // What the user is told of a tracker file that could not be read, naming the file and saying why.
 std::string couldNotReadText(const std::string& file, const std::string& error);
+// What the user is told of a tracker file that holds more winners than a list keeps, naming the file.
+std::string holdsMoreText(const std::string& file);
 
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);

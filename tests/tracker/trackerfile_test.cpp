@@ -47,23 +47,42 @@ TEST_F(TrackerFile, EmptyListIsAnEmptyFileAndAMissingFileIsCreatedEmpty)
     EXPECT_EQ(list, entries({ "keep" }));
 }
 
-TEST_F(TrackerFile, ReadsAtMostSeventyFiveLinesAndSavesThoseBack)
+// The list keeps the first 75 winners; a file holding more says so, since a save of the list would drop the rest.
+// Blank lines after the last winner are none.
+TEST_F(TrackerFile, ReadsAtMostSeventyFiveWinnersAndTellsOfMore)
 {
-    QByteArray bytes;
-    for (int i = 0; i < 80; ++i)
-        bytes += QByteArray::number(100 + i) + "\r\n";
-    writeFile("Pick3.tvx", bytes);
+    const auto lines = [](int count) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += QByteArray::number(100 + i) + "\r\n";
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        LoadOutcome outcome;
+    } cases[] = {
+        { "75 lines", lines(75), LoadOutcome::Read },
+        { "75 lines and blank ones", lines(75) + "\r\n \r\n,\r\n", LoadOutcome::Read },
+        { "76 lines", lines(76), LoadOutcome::Overfull },
+        { "80 lines, the last without a line end", lines(80).chopped(2), LoadOutcome::Overfull },
+        { "75 lines and a comma-joined winner after a blank line", lines(75) + "\r\n,175", LoadOutcome::Overfull },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Pick3.tvx", c.bytes);
+        EntryList list;
+        EXPECT_EQ(readTrackerFile("Pick3.tvx", list), c.outcome);
+        EXPECT_EQ(countEntries(list), 75);
+        EXPECT_EQ(list[74], "174");
+        EXPECT_EQ(list[75], "");
+    }
 
+    writeFile("Pick3.tvx", lines(75));
     EntryList list;
     readTrackerFile("Pick3.tvx", list);
-    EXPECT_EQ(countEntries(list), 75);
-    EXPECT_EQ(list[74], "174");
-    EXPECT_EQ(list[75], "");
-
     ASSERT_TRUE(writeTrackerFile("Pick3.tvx", list));
-    const QByteArray saved = fileBytes("Pick3.tvx");
-    EXPECT_EQ(saved.count("\r\n"), 75);
-    EXPECT_TRUE(saved.endsWith("174\r\n"));
+    EXPECT_EQ(fileBytes("Pick3.tvx"), lines(75));
 }
 
 TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)

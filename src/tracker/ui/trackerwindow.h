@@ -28,7 +28,8 @@ public:
     // Loads the file of the game or current matrix into its list, draws the list and records the saved text.
     void LoadFile();
     // Writes the list to its file; a failure is reported and leaves the old file as it was. A file that
-    // could not be read at the last load is never written over: its winners were never shown.
+    // could not be read at the last load, or held more winners than the list keeps, is never written over: some
+    // of its winners were never shown.
     bool SaveFile(bool closing = false);
     // Stores a newly typed winner when one is given, then draws the list text anew.
     void ListWinners(const std::string* newEntry = nullptr);
@@ -57,7 +58,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void showFileDate();
-    // After a load: the list drawn, the saved text recorded, and a file that could not be read said so.
+    // After a load: the list drawn, the saved text recorded, and a file that could not be read whole said so.
     void showLoaded(tracker::LoadOutcome outcome, const QString& error);
 
     core::Family m_family;
@@ -70,7 +71,7 @@ private:
     platform::PushButton* m_save;
     platform::RichTextBox* m_list;
     platform::Panel3D* m_modified;
-    bool m_fileUnreadable = false;
+    tracker::LoadOutcome m_loaded = tracker::LoadOutcome::Read;
 };
 
 }

@@ -491,6 +491,56 @@ TEST_F(TrackerWindowTest, AFileLongerThanATrackerFileIsSaidSoAndKept)
     window->closeWindow();
 }
 
+// A file kept up by hand past the 75 winners the Tracker keeps: a save of its list would drop the newest of them, so
+// no save writes it, the one at a close included, and the Tracker stays open with what was typed.
+TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 76; ++i)
+        bytes += QByteArray::number(100 + i) + "\r\n";
+    writeFile("Pick3.tvx", bytes);
+    TrackerWindow* window = open(core::Game::Pick3);
+    EXPECT_EQ(tracker::countEntries(*appState().Pick3Entries), 75);
+    EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("1-7-4")));
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].prompt,
+        QStringLiteral("\"Pick3.tvx\" holds more winners than the Tracker keeps (75). The first 75 are shown, and "
+                       "Save will leave that file as it is. To save to it again, leave at most 75 lines in it and "
+                       "click \"Restore All\"."));
+    EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Exclamation);
+
+    const auto add999 = [&] {
+        withEntryDialog(window, "cmdPick3NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick3Entry", "999"); });
+    };
+    add999();
+    click(window, "cmdPick3Save");
+    ASSERT_EQ(fakes.messages->shown.size(), 2u);
+    const QString refused = QStringLiteral("The winners were not saved: \"Pick3.tvx\" holds more winners than the "
+                                           "Tracker keeps (75), and saving would drop those after the first 75. The "
+                                           "file was left as it was.");
+    EXPECT_EQ(fakes.messages->shown[1].prompt, refused);
+    EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes);
+
+    // Exit, the games menu and a section switch close every window this way.
+    fakes.messages->answer(MsgAnswer::Yes);
+    EXPECT_FALSE(shell::CloseAllWindows());
+    EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")), window);
+    ASSERT_EQ(fakes.messages->shown.size(), 4u);
+    EXPECT_EQ(fakes.messages->shown[2].title, QStringLiteral("Just Checking"));
+    EXPECT_EQ(
+        fakes.messages->shown[3].prompt, refused + QStringLiteral(" The Tracker stays open so that nothing is lost."));
+    EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes);
+
+    // Cut to 75 lines by hand and read again, the file takes the list.
+    writeFile("Pick3.tvx", bytes.left(bytes.lastIndexOf("175")));
+    click(window, "cmdPick3ResetStats");
+    add999();
+    click(window, "cmdPick3Save");
+    EXPECT_EQ(fakes.messages->shown.size(), 4u);
+    EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes.mid(5, bytes.lastIndexOf("175") - 5) + "999\r\n");
+    window->closeWindow();
+}
+
 // A quoted entry of a hand-edited file may hold a line end: the list shows it on its own line, as a blank, and a
 // save writes the entry back as it was.
 TEST_F(TrackerWindowTest, AnEntryHoldingALineEndKeepsTheListToNineteenLines)
