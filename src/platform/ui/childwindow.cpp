@@ -423,7 +423,8 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_subWindow && event->type() == QEvent::Hide) {
         // The workspace reckons its scroll bars again when a window moves or is deleted, and a closed window is
         // deleted only at the next turn of the event loop, which a dialog opened at once holds off: told of a
-        // move now, it reckons without the hidden window and leaves no scroll bar for it.
+        // move now, it reckons without the hidden window and leaves no scroll bar for it. The workspace's filter on
+        // the whole application is what sees this move: the one it put on the window is gone by the time it hides.
         QMoveEvent moved(m_subWindow->pos(), m_subWindow->pos());
         QCoreApplication::sendEvent(m_subWindow, &moved);
     }
