@@ -124,6 +124,8 @@ void FileSettingsStore::setValues(const std::vector<SettingValue>& values)
     for (const SettingValue& set : values) {
         std::erase_if(m_set, [&](const SettingValue& v) { return v.key == set.key; });
         m_set.push_back(set);
+        if (std::find(m_unsaved.begin(), m_unsaved.end(), set.key) == m_unsaved.end())
+            m_unsaved.push_back(set.key);
     }
     if (m_blocked)
         return;
@@ -138,8 +140,8 @@ void FileSettingsStore::setValues(const std::vector<SettingValue>& values)
         MsgStyle::Exclamation);
 }
 
-// Writes what this run set into the file as it stands now, so that what another program wrote since is kept,
-// under the lock Qt's settings classes take, had only if it is free at once.
+// Writes what this run changed since its last save into the file as it stands now, so that what another program
+// wrote since is kept, under the lock Qt's settings classes take, had only if it is free at once.
 std::optional<std::string> FileSettingsStore::save()
 {
     const std::string folder = folderOf(m_path);
@@ -194,6 +196,8 @@ std::optional<std::string> FileSettingsStore::save()
     }
     // Each key set goes to the end of its section, so the file lists them in the order they were last set.
     for (const auto& [key, value] : m_set) {
+        if (std::find(m_unsaved.begin(), m_unsaved.end(), key) == m_unsaved.end())
+            continue;
         auto next = withIniValue(bytes, kSection, key, value);
         if (!next)
             return "its last value runs on into whatever follows it";
@@ -205,6 +209,7 @@ std::optional<std::string> FileSettingsStore::save()
     if (!replaceFile(m_path, bytes, &error))
         return error;
     m_text = std::move(bytes);
+    m_unsaved.clear();
     return std::nullopt;
 }
 

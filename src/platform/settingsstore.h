@@ -15,8 +15,10 @@ namespace platform {
 // place that is not a regular file (a device, a pipe, a folder) is the user's way to keep the settings unsaved:
 // it is never written, and nothing is said. A file that could not be read, or was too long to be a settings
 // file, is never written either. Any other save that fails (a change that would make the file too long, a lock
-// another program holds, a full disk) writes nothing, and the next change tries again. The user is told once in
-// the run, at the first save that fails, why and that the settings are kept until the program ends.
+// another program holds, a full disk) writes nothing, and the next change tries again with what the failed one
+// held. A save writes only what the run changed since its last save that succeeded: values another copy of the
+// program saved since under other keys stand. The user is told once in the run, at the first save that fails,
+// why and that the settings are kept until the program ends.
 class FileSettingsStore final : public SettingsStore {
 public:
     // The user's file, as Qt's own settings classes name it: "Tarvix/Tarvix.conf" in the user's configuration
@@ -31,7 +33,7 @@ public:
 
 private:
     void load() const;
-    // Nullopt when the file now holds what the run set, or when it is never to be written; else why not.
+    // Nullopt when the file now holds what the run changed, or when it is never to be written; else why not.
     std::optional<std::string> save();
 
     mutable std::string m_path;
@@ -42,6 +44,9 @@ private:
     bool m_told = false;
     // What this run set, kept whether or not the file could take it; the last one set last, as the file lists them.
     std::vector<SettingValue> m_set;
+    // The keys of m_set changed since the last save that succeeded: only these are written, so that what another
+    // copy of the program saved since under the others stands.
+    std::vector<QString> m_unsaved;
 };
 
 }

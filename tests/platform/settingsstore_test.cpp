@@ -107,6 +107,33 @@ TEST_F(SettingsStore, ValuesStandInTheOrderTheyWereLastSet)
         bytesOf(path()).toStdString(), "[Settings]\nStatusBar=0\nUpperNumber=20\nLowerNumber=3\nExtra=0\nColor=2\n");
 }
 
+// Two copies of the program on one file: a change writes only what its run changed since its last save, so the
+// values the other copy saved since stand in the file, while each run goes on with its own.
+TEST_F(SettingsStore, AChangeKeepsWhatAnotherCopySavedSince)
+{
+    const auto six = [](const char* upper, const char* lower, const char* repeat, const char* picks, const char* extra,
+                         const char* inOrder) {
+        return std::vector<platform::SettingValue> { { QStringLiteral("UpperNumber"), QString::fromLatin1(upper) },
+            { QStringLiteral("LowerNumber"), QString::fromLatin1(lower) },
+            { QStringLiteral("Repeat"), QString::fromLatin1(repeat) },
+            { QStringLiteral("CustomPicks"), QString::fromLatin1(picks) },
+            { QStringLiteral("Extra"), QString::fromLatin1(extra) },
+            { QStringLiteral("InOrder"), QString::fromLatin1(inOrder) } };
+    };
+    platform::FileSettingsStore first(file());
+    first.setValues(six("20", "3", "1", "4", "0", "1"));
+    platform::FileSettingsStore second(file());
+    second.setValues(six("49", "1", "0", "6", "1", "0"));
+    const std::string secondsSix
+        = "[Settings]\nUpperNumber=49\nLowerNumber=1\nRepeat=0\nCustomPicks=6\nExtra=1\nInOrder=0\n";
+    ASSERT_EQ(bytesOf(path()).toStdString(), secondsSix);
+
+    first.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
+    EXPECT_EQ(bytesOf(path()).toStdString(), secondsSix + "StatusBar=0\n");
+    EXPECT_EQ(first.value(QStringLiteral("UpperNumber")), QStringLiteral("20")) << "the run keeps its own";
+    EXPECT_TRUE(fakes.messages->shown.empty());
+}
+
 TEST_F(SettingsStore, ThroughALinkTheTargetIsWrittenAndTheLinkKept)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
