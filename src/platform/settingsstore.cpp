@@ -1,18 +1,21 @@
 #include "platform/settingsstore.h"
 
 #include "platform/descriptor.h"
+#include "platform/settingscalls.h"
 #include "platform/settingsfile.h"
 #include "platform/textfile.h"
 
 #include <QFile>
-#include <QLockFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -49,13 +52,103 @@ namespace {
         return std::nullopt;
     }
 
-    // Whether a file name's bytes are what Qt's file classes, which take a QString, would open for it.
-    bool reachableByQt(const std::string& bytes)
+    // A system call again for as long as a signal cuts it short.
+    template <typename Call> int retried(Call call)
     {
-        const QByteArray name = QByteArray::fromStdString(bytes);
-        return QFile::encodeName(QFile::decodeName(name)) == name;
+        int result = 0;
+        do
+            result = call();
+        while (result < 0 && errno == EINTR);
+        return result;
     }
 
+    // The lock every copy of the program takes on "<file>.lock" to re-read and replace the settings file, held from
+    // take() for as long as it lives. A flock of our own, on the path's bytes as they are: it dies with the process
+    // that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it as any other.
+    class SettingsLock {
+    public:
+        explicit SettingsLock(std::string path)
+            : m_path(std::move(path))
+        {
+        }
+        // Removed while still held, so that no lock file is left beside the settings and a copy that waited on
+        // this one finds, once it has the lock, that the name leads to its file no more.
+        ~SettingsLock()
+        {
+            if (m_taken)
+                ::unlink(m_path.c_str());
+        }
+        SettingsLock(const SettingsLock&) = delete;
+        SettingsLock& operator=(const SettingsLock&) = delete;
+
+        // Nullopt once the lock is held; else why it could not be had.
+        std::optional<std::string> take();
+
+    private:
+        std::string m_path;
+        std::optional<Descriptor> m_file;
+        bool m_taken = false;
+    };
+
+    std::optional<std::string> SettingsLock::take()
+    {
+        using Clock = std::chrono::steady_clock;
+        // Another copy's save is over in milliseconds; a lock still held after a second is one not given up soon
+        // (another machine's, on a shared folder), and a start must not wait long on it.
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
+        // Pauses before the next try; true instead once the second is up.
+        const auto secondIsUp = [&] {
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline)
+                return true;
+            std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(15), deadline - now));
+            return false;
+        };
+        for (;;) {
+            // A pipe or a device in the lock file's place is never opened: opening some already acts on them.
+            struct stat named { };
+            if (::lstat(m_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+                return "its lock file is not a regular file";
+            // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
+            // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
+            const int fd = retried([&] {
+                return settingsCalls().open(
+                    m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+            });
+            const int code = errno;
+            m_file.emplace(fd);
+            if (fd < 0)
+                return "its lock file could not be made: " + reason(code);
+            struct stat opened { };
+            if (::fstat(m_file->get(), &opened) != 0)
+                return "its lock could not be taken: " + reason(errno);
+            if (!S_ISREG(opened.st_mode))
+                return "its lock file is not a regular file";
+            while (retried([&] { return settingsCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
+                if (errno != EWOULDBLOCK)
+                    return "its lock could not be taken: " + reason(errno);
+                if (secondIsUp())
+                    return "another program holds its lock";
+            }
+            // The copy that held it removed the file as it let go, and a third may have made a new one since: the
+            // lock counts only on the file the name leads to.
+            if (::lstat(m_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev
+                && named.st_ino == opened.st_ino) {
+                m_taken = true;
+                return std::nullopt;
+            }
+            if (secondIsUp())
+                return "another program holds its lock";
+        }
+    }
+
+}
+
+SettingsCalls& settingsCalls()
+{
+    static SettingsCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        ::flock };
+    return calls;
 }
 
 std::string FileSettingsStore::userFile()
@@ -141,45 +234,14 @@ void FileSettingsStore::setValues(const std::vector<SettingValue>& values)
 }
 
 // Writes what this run changed since its last save into the file as it stands now, so that what another program
-// wrote since is kept, under the lock Qt's settings classes take, had only if it is free at once.
+// wrote since is kept, under the lock every copy of the program takes, waited for a second at most.
 std::optional<std::string> FileSettingsStore::save()
 {
-    const std::string folder = folderOf(m_path);
-    if (const auto failed = makeFolders(folder))
+    if (const auto failed = makeFolders(folderOf(m_path)))
         return "its folder could not be made: " + *failed;
-    const std::string lockPath = m_path + ".lock";
-    // Taking a lock reads one left behind, which must not be a pipe or a device.
-    struct stat lockInfo { };
-    if (::lstat(lockPath.c_str(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode))
-        return "its lock file is not a regular file";
-    // The lock takes its name as a QString, which a folder's name that is not UTF-8 does not survive: that folder
-    // is reached through its descriptor, by a name that is all ASCII.
-    // Held open for as long as the lock is reached through it.
-    std::optional<Descriptor> opened;
-    QString lockName = QFile::decodeName(QByteArray::fromStdString(lockPath));
-    if (!reachableByQt(lockPath)) {
-        const std::string name = lockPath.substr(lockPath.rfind('/') + 1);
-        opened.emplace(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (opened->get() < 0)
-            return "its folder could not be opened: " + reason(errno);
-        const std::string throughFolder = "/proc/self/fd/" + std::to_string(opened->get()) + '/' + name;
-        if (!reachableByQt(throughFolder))
-            return "its name is not UTF-8";
-        lockName = QFile::decodeName(QByteArray::fromStdString(throughFolder));
-    }
-    QLockFile lock(lockName);
-    if (!lock.tryLock(0)) {
-        switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            return "another program holds its lock";
-        case QLockFile::PermissionError:
-            return "its lock file could not be made";
-        case QLockFile::NoError:
-        case QLockFile::UnknownError:
-            break;
-        }
-        return "its lock could not be taken";
-    }
+    SettingsLock lock(m_path + ".lock");
+    if (auto failed = lock.take())
+        return failed;
     std::string bytes;
     std::string error;
     switch (readWholeFile(m_path, kMaxBytes, bytes, &error)) {

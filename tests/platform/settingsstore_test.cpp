@@ -1,5 +1,7 @@
 #include "platform/settingsstore.h"
 
+#include "platform/settingscalls.h"
+
 #include "support/apptest.h"
 #include "support/skip.h"
 #include "support/tempfolder.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -16,12 +17,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -29,6 +33,76 @@
 #include <vector>
 
 namespace {
+
+// The settings file's lock as another copy of the program holds it, until freed.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& settingsFile)
+        : m_fd(::open((settingsFile + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
+        , m_held(m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+    {
+    }
+    ~HeldLock() { free(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    bool held() const { return m_held; }
+    void free()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+    bool m_held;
+};
+
+// The lock's calls as they were before a test replaced them, put back when it goes.
+class KeptSettingsCalls {
+public:
+    KeptSettingsCalls()
+        : m_kept(platform::settingsCalls())
+    {
+    }
+    ~KeptSettingsCalls() { platform::settingsCalls() = m_kept; }
+    KeptSettingsCalls(const KeptSettingsCalls&) = delete;
+    KeptSettingsCalls& operator=(const KeptSettingsCalls&) = delete;
+
+private:
+    platform::SettingsCalls m_kept;
+};
+
+// The store's flock, watched: each time it finds the lock held, the next of `onWait` runs (another copy letting go,
+// say) before the store waits. The system's flock again when it goes.
+class WatchedLock {
+public:
+    explicit WatchedLock(std::vector<std::function<void()>> onWait)
+    {
+        s_onWait = std::move(onWait);
+        s_waits = 0;
+        platform::settingsCalls().flock = [](int fd, int operation) {
+            const int result = ::flock(fd, operation);
+            const int code = errno;
+            if (result != 0 && code == EWOULDBLOCK && ++s_waits <= s_onWait.size())
+                s_onWait[s_waits - 1]();
+            errno = code;
+            return result;
+        };
+    }
+    ~WatchedLock() { s_onWait.clear(); }
+    WatchedLock(const WatchedLock&) = delete;
+    WatchedLock& operator=(const WatchedLock&) = delete;
+
+    // How many times the store found the lock held.
+    static std::size_t waits() { return s_waits; }
+
+private:
+    KeptSettingsCalls m_kept;
+    static inline std::vector<std::function<void()>> s_onWait;
+    static inline std::size_t s_waits = 0;
+};
 
 // The store on a file in a folder of the test's own, with message boxes that record what the user is told.
 class SettingsStore : public testing_support::AppTest {
@@ -43,14 +117,6 @@ protected:
     {
         return QStringLiteral("The settings could not be saved to \"%1\" (%2). They are kept until the program ends.")
             .arg(path(), QString::fromLatin1(reason));
-    }
-    // A fresh lock that another host's copy of the program holds; the store cannot tell whether it is stale.
-    bool takeLockAsAnotherHost() const
-    {
-        QFile lock(path() + QStringLiteral(".lock"));
-        // What a lock file holds: the process, the program and the host that took it.
-        return lock.open(QIODevice::WriteOnly)
-            && lock.write("4242\nTarvix\n" + QSysInfo::machineHostName().toUtf8() + "-elsewhere\n") > 0;
     }
     QString path(const char* name = "Tarvix/Tarvix.conf") const { return m_dir.filePath(QString::fromLatin1(name)); }
     std::string file() const { return path().toStdString(); }
@@ -224,16 +290,128 @@ TEST_F(SettingsStore, AChangeAfterAFailedSaveIsTriedAgain)
             ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(conf.write(c.before), c.before.size());
         }
-        ASSERT_TRUE(!c.lockHeld || takeLockAsAnotherHost());
+        // Held past the second the store waits for it.
+        std::optional<HeldLock> anotherCopy;
+        if (c.lockHeld) {
+            ASSERT_TRUE(anotherCopy.emplace(file()).held());
+        }
 
         platform::FileSettingsStore store(file());
         store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
         EXPECT_EQ(bytesOf(path()), c.before);
-        ASSERT_TRUE(!c.lockHeld || QFile::remove(path() + QStringLiteral(".lock")));
+        anotherCopy.reset();
         store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
         EXPECT_EQ(bytesOf(path()), "[Settings]\nColor=8421504\nStatusBar=0\n" + c.rest);
         ASSERT_EQ(fakes.messages->shown.size(), 1u);
         EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
+    }
+}
+
+// Another copy's save is over in a moment: a save that finds the lock held waits for it, and says nothing. A copy
+// that lets go removes its lock file, and a third may make a new one and hold it meanwhile: a lock counts only on the
+// file its name leads to.
+TEST_F(SettingsStore, ALockHeldForAMomentIsWaitedFor)
+{
+    std::optional<HeldLock> first;
+    std::optional<HeldLock> third;
+    const std::string lockFile = file() + ".lock";
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> onWait;
+        std::size_t waits;
+        const char* color;
+    } cases[] = {
+        { "let go", { [&] { first->free(); } }, 1, "1" },
+        { "removed, and held anew by a third copy",
+            { [&] {
+                 ::unlink(lockFile.c_str());
+                 third.emplace(file());
+                 first->free();
+             },
+                [&] { third->free(); } },
+            2, "2" },
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(first.emplace(file()).held());
+        {
+            const WatchedLock watched(c.onWait);
+            platform::FileSettingsStore store(file());
+            store.setValue(QStringLiteral("Color"), QString::fromLatin1(c.color));
+            EXPECT_EQ(WatchedLock::waits(), c.waits);
+        }
+        EXPECT_TRUE(!third || third->held()) << "the third copy held the new file";
+        EXPECT_EQ(bytesOf(path()).toStdString(), "[Settings]\nColor=" + std::string(c.color) + '\n');
+        EXPECT_TRUE(fakes.messages->shown.empty());
+        EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("Tarvix.conf") })
+            << "no lock left behind";
+        first.reset();
+        third.reset();
+    }
+}
+
+// Where the lock cannot be had, the user is told the system's reason and the file is left as it was; only a call a
+// signal cut short is made again.
+TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
+{
+    static bool atOpen;
+    static int error; // made to fail once with, then 0
+    const struct {
+        const char* name;
+        bool atOpen;
+        int error;
+        const char* reason; // none: saved
+    } cases[] = {
+        { "a folder that takes no new file", true, EACCES, "its lock file could not be made: Permission denied" },
+        { "a read-only file system", true, EROFS, "its lock file could not be made: Read-only file system" },
+        { "a full disk", true, ENOSPC, "its lock file could not be made: No space left on device" },
+        { "no locks left", false, ENOLCK, "its lock could not be taken: No locks available" },
+        { "a signal during the open", true, EINTR, nullptr },
+        { "a signal during the lock", false, EINTR, nullptr },
+    };
+    const KeptSettingsCalls system;
+    platform::settingsCalls().open = [](const char* name, int flags, mode_t mode) {
+        if (atOpen && error != 0 && std::string_view(name).ends_with(".lock")) {
+            errno = std::exchange(error, 0);
+            return -1;
+        }
+        return ::open(name, flags, mode);
+    };
+    platform::settingsCalls().flock = [](int fd, int operation) {
+        if (!atOpen && error != 0) {
+            errno = std::exchange(error, 0);
+            return -1;
+        }
+        return ::flock(fd, operation);
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+    const QByteArray before = "[Settings]\nColor=1\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messages->shown.clear();
+        {
+            QFile conf(path());
+            ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(conf.write(before), before.size());
+        }
+        atOpen = c.atOpen;
+        error = c.error;
+
+        platform::FileSettingsStore store(file());
+        store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
+        EXPECT_EQ(error, 0) << "the call was never made";
+        EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("2")) << "kept for the run";
+        if (c.reason) {
+            EXPECT_EQ(bytesOf(path()), before);
+            ASSERT_EQ(fakes.messages->shown.size(), 1u);
+            EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
+        } else {
+            EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nColor=2\n"));
+            EXPECT_TRUE(fakes.messages->shown.empty());
+            EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".lock")));
+        }
     }
 }
 
@@ -257,14 +435,15 @@ TEST_F(SettingsStore, AFileTheStartCouldNotReadIsNeverWrittenOver)
     EXPECT_EQ(fakes.messages->shown[0].prompt, failure("it is longer than 1048576 bytes"));
 }
 
-// Whatever stands in the file's place: the store answers at once, keeps what is set in memory for the run, and
-// writes nothing over it. Where that is not the user's own way to keep the settings unsaved, the user is told
-// why, once.
+// Whatever stands in the file's place: the store answers at once (within the second it waits for a lock another
+// copy holds), keeps what is set in memory for the run, and writes nothing over it. Where that is not the user's
+// own way to keep the settings unsaved, the user is told why, once.
 TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
 {
     const QString conf = path();
     const QString folder = QFileInfo(conf).path();
-    const auto lockOfAnotherHost = [this] { return takeLockAsAnotherHost(); };
+    std::optional<HeldLock> anotherCopy;
+    const auto lockOfAnotherCopy = [&] { return anotherCopy.emplace(file()).held(); };
     struct Case {
         const char* name;
         std::function<bool()> make; // false: this user cannot set the case up
@@ -296,7 +475,7 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
                     && file.write(QByteArray(qsizetype(platform::FileSettingsStore::kMaxBytes) + 1, '\n')) > 0;
             },
             "the file could not be written", "it is longer than 1048576 bytes" },
-        { "fresh lock of another host", lockOfAnotherHost, "the lock file could not be written",
+        { "lock another copy holds", lockOfAnotherCopy, "the lock could not be taken",
             "another program holds its lock" },
         { "lock that is a pipe",
             [&] { return ::mkfifo((conf + QStringLiteral(".lock")).toLocal8Bit().constData(), 0600) == 0; },
@@ -342,6 +521,7 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
             ASSERT_EQ(::stat(conf.toLocal8Bit().constData(), &node), 0);
             EXPECT_TRUE(S_ISCHR(node.st_mode));
         }
+        anotherCopy.reset();
         // Removing takes away names alone, never what a link leads to.
         ASSERT_TRUE(QDir(folder).removeRecursively());
     }
@@ -455,19 +635,18 @@ TEST_F(SettingsFromTheEnvironment, TheFileIsWhereTheEnvironmentsBytesSay)
         EXPECT_EQ(store.value(QStringLiteral("Color")), c.saved ? QStringLiteral("1") : QString());
         store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
         EXPECT_EQ(read(file), "[Settings]\nColor=2\n");
-        // A lock another host holds at the file's own name keeps a change from it: the lock is taken there.
-        ASSERT_TRUE(
-            write(file + ".lock", "4242\nTarvix\n" + QSysInfo::machineHostName().toStdString() + "-elsewhere\n"));
-        store.setValue(QStringLiteral("Color"), QStringLiteral("3"));
-        EXPECT_EQ(read(file), "[Settings]\nColor=2\n");
-        ASSERT_EQ(::unlink((file + ".lock").c_str()), 0);
-        store.setValue(QStringLiteral("Color"), QStringLiteral("4"));
-        EXPECT_EQ(read(file), "[Settings]\nColor=4\n");
+        // Another copy's lock at the file's own name, let go as the store finds it held: the lock is taken there.
+        HeldLock anotherCopy(file);
+        ASSERT_TRUE(anotherCopy.held());
+        {
+            const WatchedLock watched({ [&] { anotherCopy.free(); } });
+            store.setValue(QStringLiteral("Color"), QStringLiteral("3"));
+            EXPECT_EQ(WatchedLock::waits(), 1u);
+        }
+        EXPECT_EQ(read(file), "[Settings]\nColor=3\n");
         EXPECT_EQ(namesUnder(here), expected) << "nothing made anywhere else, no lock left behind";
-        ASSERT_EQ(fakes.messages->shown.size(), 1u);
-        EXPECT_TRUE(fakes.messages->shown[0].prompt.contains(QStringLiteral("another program holds its lock")));
+        EXPECT_TRUE(fakes.messages->shown.empty());
 
-        fakes.messages->shown.clear();
         for (const std::string& name : namesUnder(here)) {
             if (name != here && std::count(name.begin() + std::ptrdiff_t(here.size()), name.end(), '/') == 1)
                 removeTree(name);
