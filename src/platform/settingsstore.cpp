@@ -25,6 +25,7 @@ namespace {
     const QString kSection = QStringLiteral("Settings");
 
     // The user's home folder: HOME, else what the system's user list gives; empty without either.
+    // Without HOME Qt's own settings classes would take "/", a folder not the user's; we take the list's home.
     std::string homeFolder()
     {
         if (const char* home = std::getenv("HOME"); home && *home)
