@@ -53,12 +53,42 @@ std::string couldNotReadText(const std::string& file, const std::string& error)
     return "The past winners in \"" + file + "\" could not be read (" + error + ").";
 }
 
-std::string holdsMoreText(const std::string& file)
+std::string loadNotice(LoadOutcome outcome, const std::string& file, const std::string& error)
 {
     const std::string most = std::to_string(kMaxEntries);
-    return "\"" + file + "\" holds more winners than the Tracker keeps (" + most + "). The first " + most
-        + " are shown, and Save will leave that file as it is. To save to it again, leave at most " + most
-        + " lines in it and click \"Restore All\".";
+    switch (outcome) {
+    case LoadOutcome::Unreadable:
+        return couldNotReadText(file, error)
+            + " The Tracker starts with an empty list, and Save will leave that file as it is.";
+    case LoadOutcome::Overfull:
+        return "\"" + file + "\" holds more winners than the Tracker keeps (" + most + "). The first " + most
+            + " are shown, and Save will leave that file as it is. To save to it again, leave at most " + most
+            + " lines in it and click \"Restore All\".";
+    case LoadOutcome::Read:
+    case LoadOutcome::Created:
+    case LoadOutcome::NotCreated:
+        break;
+    }
+    return {};
+}
+
+std::string saveRefusal(LoadOutcome outcome, const std::string& file)
+{
+    const std::string most = std::to_string(kMaxEntries);
+    switch (outcome) {
+    case LoadOutcome::Unreadable:
+        return "The winners were not saved: \"" + file
+            + "\" could not be read when the Tracker opened, and saving would replace the winners stored in it. The "
+              "file was left as it was.";
+    case LoadOutcome::Overfull:
+        return "The winners were not saved: \"" + file + "\" holds more winners than the Tracker keeps (" + most
+            + "), and saving would drop those after the first " + most + ". The file was left as it was.";
+    case LoadOutcome::Read:
+    case LoadOutcome::Created:
+    case LoadOutcome::NotCreated:
+        break;
+    }
+    return {};
 }
 
 std::vector<std::string> trackerLines(const EntryList& list)

@@ -28,8 +28,11 @@ LoadOutcome readTrackerFile(const std::string& path, core::EntryList& list, std:
 
 // What the user is told of a tracker file that could not be read, naming the file and saying why.
 std::string couldNotReadText(const std::string& file, const std::string& error);
-// What the user is told of a tracker file that holds more winners than a list keeps, naming the file.
-std::string holdsMoreText(const std::string& file);
+// What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
+// saying why (`error`); empty after any other load.
+std::string loadNotice(LoadOutcome outcome, const std::string& file, const std::string& error);
+// Why the list a load with `outcome` gave must not be saved over its file, naming the file; empty where it may.
+std::string saveRefusal(LoadOutcome outcome, const std::string& file);
 
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);

@@ -219,13 +219,8 @@ void TrackerWindow::showLoaded(tracker::LoadOutcome outcome, const QString& erro
     // that is there but cannot be read whole is said so, since winners of it are not in the list and must not be
     // saved over.
     m_loaded = outcome;
-    if (outcome == tracker::LoadOutcome::Unreadable) {
-        platform::msgBox(QString::fromStdString(tracker::couldNotReadText(row->file, error.toStdString()))
-                + QStringLiteral(" The Tracker starts with an empty list, and Save will leave that file as it is."),
-            platform::MsgStyle::Exclamation);
-    } else if (outcome == tracker::LoadOutcome::Overfull) {
-        platform::msgBox(QString::fromStdString(tracker::holdsMoreText(row->file)), platform::MsgStyle::Exclamation);
-    }
+    if (const std::string notice = tracker::loadNotice(outcome, row->file, error.toStdString()); !notice.empty())
+        platform::msgBox(QString::fromStdString(notice), platform::MsgStyle::Exclamation);
     ListWinners();
     tracker::savedText(m_family) = listText();
 }
@@ -235,22 +230,13 @@ bool TrackerWindow::SaveFile(bool closing)
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return false;
-    QString failure;
-    std::string error;
-    if (m_loaded == tracker::LoadOutcome::Unreadable) {
-        failure = QStringLiteral("The winners were not saved: \"%1\" could not be read when the Tracker opened, and "
-                                 "saving would replace the winners stored in it. The file was left as it was.")
-                      .arg(name(row->file));
-    } else if (m_loaded == tracker::LoadOutcome::Overfull) {
-        failure = QStringLiteral("The winners were not saved: \"%1\" holds more winners than the Tracker keeps (%2), "
-                                 "and saving would drop those after the first %2. The file was left as it was.")
-                      .arg(name(row->file))
-                      .arg(core::kMaxEntries);
-    } else if (!tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error)) {
+    QString failure = QString::fromStdString(tracker::saveRefusal(m_loaded, row->file));
+    if (failure.isEmpty()) {
+        std::string error;
+        if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error))
+            return true;
         failure = QStringLiteral("The winners could not be saved to \"%1\" (%2). The file was left as it was.")
                       .arg(name(row->file), QString::fromStdString(error));
-    } else {
-        return true;
     }
     if (closing)
         failure += QStringLiteral(" The Tracker stays open so that nothing is lost.");
