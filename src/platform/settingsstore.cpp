@@ -216,10 +216,16 @@ void FileSettingsStore::setValues(const std::vector<SettingValue>& values)
 {
     load();
     for (const SettingValue& set : values) {
-        std::erase_if(m_set, [&](const SettingValue& v) { return v.key == set.key; });
+        const auto was
+            = std::find_if(m_set.begin(), m_set.end(), [&](const SettingValue& v) { return v.key == set.key; });
+        if (was != m_set.end()) {
+            // One of the unsaved ones moves to the end with the rest of them; a saved one joins them there.
+            if (m_set.end() - was <= static_cast<std::ptrdiff_t>(m_unsaved))
+                --m_unsaved;
+            m_set.erase(was);
+        }
         m_set.push_back(set);
-        if (std::find(m_unsaved.begin(), m_unsaved.end(), set.key) == m_unsaved.end())
-            m_unsaved.push_back(set.key);
+        ++m_unsaved;
     }
     if (m_blocked)
         return;
@@ -258,10 +264,8 @@ std::optional<std::string> FileSettingsStore::save()
         return error;
     }
     // Each key set goes to the end of its section, so the file lists them in the order they were last set.
-    for (const auto& [key, value] : m_set) {
-        if (std::find(m_unsaved.begin(), m_unsaved.end(), key) == m_unsaved.end())
-            continue;
-        auto next = withIniValue(bytes, kSection, key, value);
+    for (auto set = m_set.end() - static_cast<std::ptrdiff_t>(m_unsaved); set != m_set.end(); ++set) {
+        auto next = withIniValue(bytes, kSection, set->key, set->value);
         if (!next)
             return "its last value runs on into whatever follows it";
         bytes = std::move(*next);
@@ -272,7 +276,7 @@ std::optional<std::string> FileSettingsStore::save()
     if (!replaceFile(m_path, bytes, &error))
         return error;
     m_text = std::move(bytes);
-    m_unsaved.clear();
+    m_unsaved = 0;
     return std::nullopt;
 }
 

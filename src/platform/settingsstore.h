@@ -45,9 +45,9 @@ private:
     bool m_told = false;
     // What this run set, kept whether or not the file could take it; the last one set last, as the file lists them.
     std::vector<SettingValue> m_set;
-    // The keys of m_set changed since the last save that succeeded: only these are written, so that what another
-    // copy of the program saved since under the others stands.
-    std::vector<QString> m_unsaved;
+    // Each one set moves to the end of m_set, so those changed since the last save that succeeded are its last
+    // m_unsaved: only these are written, so that what another copy of the program saved since under the others stands.
+    std::size_t m_unsaved = 0;
 };
 
 }
