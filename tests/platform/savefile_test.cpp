@@ -51,6 +51,19 @@ std::string filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString();
 }
 
+// Saves `lines` to `path` with the save's calls as `seam` sets them (the system's own where there is none), and puts
+// the system's calls back.
+bool saveThrough(void (*seam)(platform::SaveCalls&), const std::string& path, const std::vector<std::string>& lines,
+    std::string& error)
+{
+    const platform::SaveCalls system = platform::saveCalls();
+    if (seam)
+        seam(platform::saveCalls());
+    const bool saved = platform::writeLines(path, lines, &error);
+    platform::saveCalls() = system;
+    return saved;
+}
+
 // Through a link the target is saved, in its own folder, which is where a save cut short left its temporary.
 TEST(SaveFile, WritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
 {
@@ -114,17 +127,18 @@ TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
     ASSERT_TRUE(platform::writeLines(path, { "010203040506" }));
     const std::vector<std::string> first(75, "111111111111");
 
-    const platform::SaveCalls system = platform::saveCalls();
-    platform::saveCalls().rename = [](const char* from, const char* to) {
-        if (!secondBegun) {
-            secondBegun = true;
-            secondSaved = platform::writeLines(path, std::vector<std::string>(75, "222222222222"));
-        }
-        return ::rename(from, to);
-    };
     std::string error;
-    const bool firstSaved = platform::writeLines(path, first, &error);
-    platform::saveCalls() = system;
+    const bool firstSaved = saveThrough(
+        [](platform::SaveCalls& calls) {
+            calls.rename = [](const char* from, const char* to) {
+                if (!secondBegun) {
+                    secondBegun = true;
+                    secondSaved = platform::writeLines(path, std::vector<std::string>(75, "222222222222"));
+                }
+                return ::rename(from, to);
+            };
+        },
+        path, first, error);
 
     EXPECT_TRUE(firstSaved) << error;
     EXPECT_TRUE(secondBegun);
@@ -207,12 +221,8 @@ TEST(SaveFile, ClearsOnlyALeftoverNoSaveHoldsOnceTenMinutesOld)
                 left << QString::fromLatin1(leftover.name);
         }
 
-        const platform::SaveCalls system = platform::saveCalls();
-        if (disk.seam)
-            disk.seam(platform::saveCalls());
         std::string error;
-        const bool saved = platform::writeLines(path, { "123" }, &error);
-        platform::saveCalls() = system;
+        const bool saved = saveThrough(disk.seam, path, { "123" }, error);
         for (const int fd : opened)
             ::close(fd);
 
@@ -267,11 +277,8 @@ TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
         secondSaved = false;
         ASSERT_TRUE(platform::writeLines(path, { "111" }));
 
-        const platform::SaveCalls system = platform::saveCalls();
-        c.stall(platform::saveCalls());
         std::string error;
-        const bool firstSaved = platform::writeLines(path, { "123" }, &error);
-        platform::saveCalls() = system;
+        const bool firstSaved = saveThrough(c.stall, path, { "123" }, error);
 
         EXPECT_TRUE(secondBegun);
         EXPECT_TRUE(secondSaved);
@@ -295,17 +302,18 @@ TEST(SaveFile, ALinkAtTheTemporarysNameIsLeftAlone)
 
     static int draws;
     draws = 0;
-    const platform::SaveCalls system = platform::saveCalls();
-    platform::saveCalls().getrandom = [](void* bytes, std::size_t size, unsigned flags) -> ssize_t {
-        // The first name drawn is the link's: bytes of 0 make "AAAAAA".
-        if (draws++ > 0)
-            return ::getrandom(bytes, size, flags);
-        std::memset(bytes, 0, size);
-        return static_cast<ssize_t>(size);
-    };
     std::string error;
-    const bool saved = platform::writeLines(path, { "123" }, &error);
-    platform::saveCalls() = system;
+    const bool saved = saveThrough(
+        [](platform::SaveCalls& calls) {
+            calls.getrandom = [](void* bytes, std::size_t size, unsigned flags) -> ssize_t {
+                // The first name drawn is the link's: bytes of 0 make "AAAAAA".
+                if (draws++ > 0)
+                    return ::getrandom(bytes, size, flags);
+                std::memset(bytes, 0, size);
+                return static_cast<ssize_t>(size);
+            };
+        },
+        path, { "123" }, error);
 
     EXPECT_TRUE(saved) << error;
     EXPECT_EQ(draws, 2);
@@ -435,12 +443,8 @@ TEST(SaveFile, KeepsTheAccessList)
         struct stat before { };
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
-        const platform::SaveCalls system = platform::saveCalls();
-        if (c.fail)
-            c.fail(platform::saveCalls());
         std::string error;
-        const bool saved = platform::writeLines(path, { "123" }, &error);
-        platform::saveCalls() = system;
+        const bool saved = saveThrough(c.fail, path, { "123" }, error);
 
         EXPECT_EQ(saved, !c.fail);
         EXPECT_EQ(error, c.error);
@@ -499,19 +503,21 @@ TEST(SaveFile, TheTemporaryIsNoMoreOpenThanTheFileFromItsFirstByte)
         ASSERT_EQ(::stat(path.c_str(), &old), 0);
 
         seen = {};
-        const platform::SaveCalls system = platform::saveCalls();
-        platform::saveCalls().write = [](int fd, const void* bytes, std::size_t size) {
-            struct stat info { };
-            if (!seen.seen && ::fstat(fd, &info) == 0) {
-                seen = { true, info.st_gid, info.st_mode & 07777, std::string(1024, '\0') };
-                const ssize_t listed = ::fgetxattr(fd, "system.posix_acl_access", seen.list.data(), seen.list.size());
-                seen.list.resize(listed < 0 ? 0 : static_cast<std::size_t>(listed));
-            }
-            return ::write(fd, bytes, size);
-        };
         std::string error;
-        const bool saved = platform::writeLines(path, { "123" }, &error);
-        platform::saveCalls() = system;
+        const bool saved = saveThrough(
+            [](platform::SaveCalls& calls) {
+                calls.write = [](int fd, const void* bytes, std::size_t size) {
+                    struct stat info { };
+                    if (!seen.seen && ::fstat(fd, &info) == 0) {
+                        seen = { true, info.st_gid, info.st_mode & 07777, std::string(1024, '\0') };
+                        const ssize_t listed
+                            = ::fgetxattr(fd, "system.posix_acl_access", seen.list.data(), seen.list.size());
+                        seen.list.resize(listed < 0 ? 0 : static_cast<std::size_t>(listed));
+                    }
+                    return ::write(fd, bytes, size);
+                };
+            },
+            path, { "123" }, error);
 
         EXPECT_TRUE(saved) << error;
         ASSERT_TRUE(seen.seen);
@@ -594,11 +600,8 @@ TEST(SaveFile, AFailedFlushOrRenameKeepsTheOldFile)
         const std::string path = fileWithOneEntry(dir);
         ASSERT_FALSE(path.empty());
 
-        const platform::SaveCalls system = platform::saveCalls();
-        c.fail(platform::saveCalls());
         std::string error;
-        const bool saved = platform::writeLines(path, { "123" }, &error);
-        platform::saveCalls() = system;
+        const bool saved = saveThrough(c.fail, path, { "123" }, error);
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(error, std::strerror(c.code));
