@@ -75,8 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     EntryList list;
     // A file of more winners than a list keeps gives its first ones, and says so.
-    const tracker::LoadOutcome outcome = tracker::readTrackerFile(path, list);
+    const tracker::TrackerRead read = tracker::readTrackerFile(path, list);
+    const tracker::LoadOutcome outcome = read.outcome;
     require(outcome == tracker::LoadOutcome::Read || outcome == tracker::LoadOutcome::Overfull);
+    // A save finds the file as the load left it; against other bytes, it tells a change from a longer file.
+    require(tracker::checkTrackerFile(path, read.digest).now == tracker::FileNow::AsKnown);
+    require(tracker::checkTrackerFile(path, tracker::digestOf(input + "x")).now
+        == (outcome == tracker::LoadOutcome::Overfull ? tracker::FileNow::Overfull : tracker::FileNow::Changed));
     require(list[kMaxEntries].empty());
     // What is shown and counted is what a save writes: the entries stand without a gap.
     const int count = tracker::countEntries(list);
@@ -92,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!text.empty() && text.back() != '\n');
     (void)tracker::checkWinnerEntry(game, list[0]);
 
-    require(tracker::writeTrackerFile(path, list));
+    tracker::FileDigest written;
+    require(tracker::writeTrackerFile(path, list, nullptr, &written));
+    require(tracker::checkTrackerFile(path, written).now == tracker::FileNow::AsKnown);
     std::string expected;
     for (const std::string& line : tracker::trackerLines(list))
         expected += line + "\r\n";
@@ -101,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Save then load gives the same list, and saving that again the same bytes.
     EntryList again;
-    require(tracker::readTrackerFile(path, again) == tracker::LoadOutcome::Read);
+    require(tracker::readTrackerFile(path, again).outcome == tracker::LoadOutcome::Read);
     require(again == list);
     require(tracker::writeTrackerFile(path, again));
     require(fileBytes(path) == saved);

@@ -2,67 +2,150 @@
 
 #include "platform/textfile.h"
 
+#include <QCryptographicHash>
+
 using core::EntryList;
 using core::kMaxEntries;
 
 namespace tracker {
 
-LoadOutcome readTrackerFile(const std::string& path, EntryList& list, std::string* error)
+namespace {
+
+    // What a file is read as: the reader's limit, past which a file is no tracker file the program wrote.
+    constexpr std::size_t kMaxBytes = platform::SequentialReader::kMaxBytes;
+
+    const std::string kTooLong = "it is longer than a tracker file can be";
+
+    enum class Found { Bytes, Nothing, Unreadable };
+
+    // Reads the whole file into `bytes`; why it could not be read goes into `error`.
+    Found readBytes(const std::string& path, std::string& bytes, std::string& error)
+    {
+        using platform::Opened;
+        switch (platform::readWholeFile(path, kMaxBytes, bytes, &error)) {
+        case Opened::Yes:
+            return Found::Bytes;
+        case Opened::Missing:
+            error.clear();
+            return Found::Nothing;
+        case Opened::TooLong:
+            // Taking the part that fits would let a save throw the rest away without a word.
+            error = kTooLong;
+            return Found::Unreadable;
+        case Opened::NotRegular:
+        case Opened::Unreadable:
+            break;
+        }
+        return Found::Unreadable;
+    }
+
+    // Reads the fields of a file's bytes into the list, as readTrackerFile does.
+    LoadOutcome readFields(std::string bytes, EntryList& list, std::string& error)
+    {
+        platform::SequentialReader reader;
+        reader.openText(std::move(bytes));
+        // Read apart first, so that a file found too long leaves the list as it was, like every unreadable one.
+        std::vector<std::string> read;
+        while (read.size() < kMaxEntries && !reader.atEnd()) {
+            std::string field = reader.readField();
+            if (!field.empty())
+                read.push_back(std::move(field));
+        }
+        if (reader.fieldCut()) {
+            error = kTooLong;
+            return LoadOutcome::Unreadable;
+        }
+        for (std::size_t k = 0; k < read.size(); ++k)
+            list[k] = std::move(read[k]);
+        // Blank lines after the last entry are no winners; any further entry is one that a save would drop.
+        while (!reader.atEnd()) {
+            if (!reader.readField().empty())
+                return LoadOutcome::Overfull;
+        }
+        return LoadOutcome::Read;
+    }
+
+    const std::string kMost = std::to_string(kMaxEntries);
+
+    std::string quoted(const std::string& file) { return "\"" + file + "\""; }
+
+    const std::string kNotSaved = "The winners were not saved: ";
+    const std::string kLeft = " The file was left as it was.";
+
+}
+
+FileDigest digestOf(const std::string& bytes)
 {
-    using platform::Opened;
-    // A file that holds more than a list can take is not a tracker file the program wrote: taking the part
-    // that fits would let a save throw the rest away without a word.
-    const auto tooLong = [&] {
-        if (error)
-            *error = "it is longer than a tracker file can be";
-        return LoadOutcome::Unreadable;
-    };
-    platform::SequentialReader reader;
-    switch (reader.open(path, error)) {
-    case Opened::Missing:
-        return platform::createEmptyFile(path) ? LoadOutcome::Created : LoadOutcome::NotCreated;
-    case Opened::NotRegular:
-    case Opened::Unreadable:
-        return LoadOutcome::Unreadable;
-    case Opened::TooLong:
-        return tooLong();
-    case Opened::Yes:
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256)
+        .toStdString();
+}
+
+TrackerRead readTrackerFile(const std::string& path, EntryList& list)
+{
+    TrackerRead read;
+    std::string bytes;
+    switch (readBytes(path, bytes, read.error)) {
+    case Found::Nothing:
+        read.outcome = platform::createEmptyFile(path) ? LoadOutcome::Created : LoadOutcome::NotCreated;
+        return read;
+    case Found::Unreadable:
+        read.outcome = LoadOutcome::Unreadable;
+        return read;
+    case Found::Bytes:
         break;
     }
-    // Read apart first, so that a file found too long leaves the list as it was, like every unreadable one.
-    std::vector<std::string> read;
-    while (read.size() < kMaxEntries && !reader.atEnd()) {
-        std::string field = reader.readField();
-        if (!field.empty())
-            read.push_back(std::move(field));
+    read.digest = digestOf(bytes);
+    read.outcome = readFields(std::move(bytes), list, read.error);
+    return read;
+}
+
+FileCheck checkTrackerFile(const std::string& path, const FileDigest& known)
+{
+    FileCheck found;
+    std::string bytes;
+    switch (readBytes(path, bytes, found.error)) {
+    case Found::Nothing:
+        return found;
+    case Found::Unreadable:
+        found.now = FileNow::Unreadable;
+        return found;
+    case Found::Bytes:
+        break;
     }
-    if (reader.fieldCut())
-        return tooLong();
-    for (std::size_t k = 0; k < read.size(); ++k)
-        list[k] = std::move(read[k]);
-    // Blank lines after the last entry are no winners; any further entry is one that a save would drop.
-    while (!reader.atEnd()) {
-        if (!reader.readField().empty())
-            return LoadOutcome::Overfull;
+    found.digest = digestOf(bytes);
+    if (found.digest == known)
+        return found;
+    EntryList scratch;
+    switch (readFields(std::move(bytes), scratch, found.error)) {
+    case LoadOutcome::Overfull:
+        found.now = FileNow::Overfull;
+        break;
+    case LoadOutcome::Unreadable:
+        found.now = FileNow::Unreadable;
+        break;
+    case LoadOutcome::Read:
+    case LoadOutcome::Created:
+    case LoadOutcome::NotCreated:
+        found.now = FileNow::Changed;
+        break;
     }
-    return LoadOutcome::Read;
+    return found;
 }
 
 std::string couldNotReadText(const std::string& file, const std::string& error)
 {
-    return "The past winners in \"" + file + "\" could not be read (" + error + ").";
+    return "The past winners in " + quoted(file) + " could not be read (" + error + ").";
 }
 
-std::string loadNotice(LoadOutcome outcome, const std::string& file, const std::string& error)
+std::string loadNotice(const TrackerRead& read, const std::string& file)
 {
-    const std::string most = std::to_string(kMaxEntries);
-    switch (outcome) {
+    switch (read.outcome) {
     case LoadOutcome::Unreadable:
-        return couldNotReadText(file, error)
+        return couldNotReadText(file, read.error)
             + " The Tracker starts with an empty list, and Save will leave that file as it is.";
     case LoadOutcome::Overfull:
-        return "\"" + file + "\" holds more winners than the Tracker keeps (" + most + "). The first " + most
-            + " are shown, and Save will leave that file as it is. To save to it again, leave at most " + most
+        return quoted(file) + " holds more winners than the Tracker keeps (" + kMost + "). The first " + kMost
+            + " are shown, and Save will leave that file as it is. To save to it again, leave at most " + kMost
             + " lines in it and click \"Restore All\".";
     case LoadOutcome::Read:
     case LoadOutcome::Created:
@@ -74,21 +157,43 @@ std::string loadNotice(LoadOutcome outcome, const std::string& file, const std::
 
 std::string saveRefusal(LoadOutcome outcome, const std::string& file)
 {
-    const std::string most = std::to_string(kMaxEntries);
     switch (outcome) {
     case LoadOutcome::Unreadable:
-        return "The winners were not saved: \"" + file
-            + "\" could not be read when the Tracker opened, and saving would replace the winners stored in it. The "
-              "file was left as it was.";
+        return kNotSaved + quoted(file)
+            + " could not be read when the Tracker opened, and saving would replace the winners stored in it." + kLeft;
     case LoadOutcome::Overfull:
-        return "The winners were not saved: \"" + file + "\" holds more winners than the Tracker keeps (" + most
-            + "), and saving would drop those after the first " + most + ". The file was left as it was.";
+        return kNotSaved + quoted(file) + " holds more winners than the Tracker keeps (" + kMost
+            + "), and saving would drop those after the first " + kMost + "." + kLeft;
     case LoadOutcome::Read:
     case LoadOutcome::Created:
     case LoadOutcome::NotCreated:
         break;
     }
     return {};
+}
+
+std::string saveRefusal(FileNow now, const std::string& file, const std::string& error)
+{
+    switch (now) {
+    case FileNow::Unreadable:
+        return kNotSaved + quoted(file) + " has changed since the Tracker loaded it and could not be read (" + error
+            + "), and saving would replace the winners stored in it." + kLeft;
+    case FileNow::Overfull:
+        return kNotSaved + quoted(file)
+            + " has changed since the Tracker loaded it and now holds more winners than the Tracker keeps (" + kMost
+            + "), and saving would replace them all with the list shown." + kLeft;
+    case FileNow::AsKnown:
+    case FileNow::Changed:
+        break;
+    }
+    return {};
+}
+
+std::string changedFileQuestion(const std::string& file)
+{
+    return quoted(file)
+        + " has changed since the Tracker loaded it. Saving replaces all it holds now with the list shown. Do you "
+          "want to save anyway?";
 }
 
 std::vector<std::string> trackerLines(const EntryList& list)
@@ -99,9 +204,16 @@ std::vector<std::string> trackerLines(const EntryList& list)
     return lines;
 }
 
-bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error)
+bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error, FileDigest* written)
 {
-    return platform::writeLines(path, trackerLines(list), error);
+    std::string bytes;
+    for (const std::string& line : trackerLines(list))
+        bytes += line + "\r\n";
+    if (!platform::replaceFile(path, bytes, error))
+        return false;
+    if (written)
+        *written = digestOf(bytes);
+    return true;
 }
 
 }

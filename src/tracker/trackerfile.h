@@ -20,24 +20,56 @@ enum class LoadOutcome {
                 // must be saved over it.
 };
 
+// Tells a file's bytes from any others, so that a save can see whether the file still holds what the Tracker read
+// or wrote. A file that is not there counts as an empty one: replacing either loses no winner.
+using FileDigest = std::string;
+FileDigest digestOf(const std::string& bytes);
+
+// What a load found in a tracker file.
+struct TrackerRead {
+    LoadOutcome outcome = LoadOutcome::Read;
+    std::string error; // why the file could not be read, where it could not
+    FileDigest digest = digestOf({}); // of the bytes read
+};
+
 // Reads the file field by field into slots 0 to 74, up to its end or the 75th entry. Empty fields (blank lines)
 // are passed over, so the entries read stand without a gap and what is shown is what a save writes back. Only the
 // slots read are written: a caller that wants the list to mirror the file empties it first. A missing file is
-// created empty. Why a file could not be read goes into *error when given.
-LoadOutcome readTrackerFile(const std::string& path, core::EntryList& list, std::string* error = nullptr);
+// created empty.
+TrackerRead readTrackerFile(const std::string& path, core::EntryList& list);
+
+// What a save finds in its file, against the digest of what the Tracker last read from it or wrote to it.
+enum class FileNow {
+    AsKnown, // the same bytes, or no file any more: replacing it loses nothing the list lacks
+    Changed, // other winners, written by hand or by another copy of the program: replacing them is the user's call
+    Overfull, // now more winners than a list keeps: never replaced
+    Unreadable, // now something that cannot be read: never replaced
+};
+struct FileCheck {
+    FileNow now = FileNow::AsKnown;
+    std::string error; // why an Unreadable file could not be read
+    FileDigest digest = digestOf({}); // of what the file holds now
+};
+FileCheck checkTrackerFile(const std::string& path, const FileDigest& known);
 
 // What the user is told of a tracker file that could not be read, naming the file and saying why.
 std::string couldNotReadText(const std::string& file, const std::string& error);
 // What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
-// saying why (`error`); empty after any other load.
-std::string loadNotice(LoadOutcome outcome, const std::string& file, const std::string& error);
+// saying why; empty after any other load.
+std::string loadNotice(const TrackerRead& read, const std::string& file);
 // Why the list a load with `outcome` gave must not be saved over its file, naming the file; empty where it may.
 std::string saveRefusal(LoadOutcome outcome, const std::string& file);
+// Why a list must not be saved over its file as it is now, naming the file; empty where it may (with the user's
+// leave, where the file changed).
+std::string saveRefusal(FileNow now, const std::string& file, const std::string& error);
+// The question a save asks before it replaces a file that changed since the Tracker read it.
+std::string changedFileQuestion(const std::string& file);
 
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);
 // Replaces the file with the list. The old file stays as it was unless the whole new one could be written;
-// on failure the reason goes into *error.
-bool writeTrackerFile(const std::string& path, const core::EntryList& list, std::string* error = nullptr);
+// on failure the reason goes into *error, on success the digest of what was written into *written.
+bool writeTrackerFile(
+    const std::string& path, const core::EntryList& list, std::string* error = nullptr, FileDigest* written = nullptr);
 
 }

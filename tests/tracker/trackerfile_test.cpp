@@ -29,7 +29,7 @@ TEST_F(TrackerFile, WritesOneEntryPerCrLfLineOldestFirst)
     EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray("\x31\x32\x33\x0D\x0A\x30\x34\x35\x0D\x0A"));
 
     EntryList back;
-    EXPECT_EQ(readTrackerFile("Pick3.tvx", back), LoadOutcome::Read);
+    EXPECT_EQ(readTrackerFile("Pick3.tvx", back).outcome, LoadOutcome::Read);
     EXPECT_EQ(back, entries({ "123", "045" }));
 }
 
@@ -39,10 +39,10 @@ TEST_F(TrackerFile, EmptyListIsAnEmptyFileAndAMissingFileIsCreatedEmpty)
     EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray());
 
     EntryList list = entries({ "keep" });
-    EXPECT_EQ(readTrackerFile("Pick649.tvx", list), LoadOutcome::Read);
+    EXPECT_EQ(readTrackerFile("Pick649.tvx", list).outcome, LoadOutcome::Read);
     EXPECT_EQ(list, entries({ "keep" })) << "an empty file reads no field";
 
-    EXPECT_EQ(readTrackerFile("Pick530.tvx", list), LoadOutcome::Created);
+    EXPECT_EQ(readTrackerFile("Pick530.tvx", list).outcome, LoadOutcome::Created);
     EXPECT_EQ(fileBytes("Pick530.tvx"), QByteArray());
     EXPECT_EQ(list, entries({ "keep" }));
 }
@@ -72,7 +72,7 @@ TEST_F(TrackerFile, ReadsAtMostSeventyFiveWinnersAndTellsOfMore)
         SCOPED_TRACE(c.name);
         writeFile("Pick3.tvx", c.bytes);
         EntryList list;
-        EXPECT_EQ(readTrackerFile("Pick3.tvx", list), c.outcome);
+        EXPECT_EQ(readTrackerFile("Pick3.tvx", list).outcome, c.outcome);
         EXPECT_EQ(countEntries(list), 75);
         EXPECT_EQ(list[74], "174");
         EXPECT_EQ(list[75], "");
@@ -106,7 +106,7 @@ TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
     for (const Case& c : cases) {
         writeFile("Pick3.tvx", c.bytes);
         EntryList list;
-        EXPECT_EQ(readTrackerFile("Pick3.tvx", list), LoadOutcome::Read) << c.name;
+        EXPECT_EQ(readTrackerFile("Pick3.tvx", list).outcome, LoadOutcome::Read) << c.name;
         EXPECT_EQ(list, c.expected) << c.name;
     }
 
@@ -147,10 +147,10 @@ TEST_F(TrackerFile, FailedSaveSaysWhyAndLeavesTheFileAlone)
     EXPECT_TRUE(QFileInfo(QStringLiteral("Pick649.tvx")).isDir());
 
     EntryList list = entries({ "keep" });
-    EXPECT_EQ(readTrackerFile("Pick649.tvx", list), LoadOutcome::Unreadable);
+    EXPECT_EQ(readTrackerFile("Pick649.tvx", list).outcome, LoadOutcome::Unreadable);
     EXPECT_EQ(list, entries({ "keep" }));
 
-    EXPECT_EQ(readTrackerFile("no-such-folder/Pick3.tvx", list), LoadOutcome::NotCreated);
+    EXPECT_EQ(readTrackerFile("no-such-folder/Pick3.tvx", list).outcome, LoadOutcome::NotCreated);
     EXPECT_EQ(list, entries({ "keep" }));
 }
 
@@ -193,11 +193,11 @@ TEST_F(TrackerFileOpen, SpecialFilesAreUnreadableAtOnce)
         QElapsedTimer clock;
         clock.start();
         EntryList list = entries({ "keep" });
-        std::string error;
-        EXPECT_EQ(readTrackerFile("Pick649.tvx", list, &error), LoadOutcome::Unreadable) << c.name;
+        const TrackerRead read = readTrackerFile("Pick649.tvx", list);
+        EXPECT_EQ(read.outcome, LoadOutcome::Unreadable) << c.name;
         EXPECT_LT(clock.elapsed(), 10000) << c.name;
         EXPECT_EQ(list, entries({ "keep" })) << c.name;
-        EXPECT_FALSE(error.empty()) << c.name;
+        EXPECT_FALSE(read.error.empty()) << c.name;
         // Removing takes away the name alone: a link goes, never what it leads to, whatever its rights.
         QFile::remove(QStringLiteral("Pick649.tvx"));
         QDir().rmdir(QStringLiteral("Pick649.tvx"));
@@ -249,14 +249,14 @@ TEST_F(TrackerFileOpen, MoreThanTheReaderTakesIsUnreadable)
         QElapsedTimer clock;
         clock.start();
         EntryList list = entries({ "keep" });
-        std::string error;
-        EXPECT_EQ(readTrackerFile("Pick3.tvx", list, &error), c.read ? LoadOutcome::Read : LoadOutcome::Unreadable);
+        const TrackerRead read = readTrackerFile("Pick3.tvx", list);
+        EXPECT_EQ(read.outcome, c.read ? LoadOutcome::Read : LoadOutcome::Unreadable);
         EXPECT_LT(clock.elapsed(), 10000);
         if (c.read) {
             EXPECT_NE(list, entries({ "keep" }));
         } else {
             EXPECT_EQ(list, entries({ "keep" }));
-            EXPECT_EQ(error, "it is longer than a tracker file can be");
+            EXPECT_EQ(read.error, "it is longer than a tracker file can be");
         }
         QFile::remove(QStringLiteral("Pick3.tvx"));
     }
@@ -272,7 +272,7 @@ TEST_F(TrackerFileOpen, WhatTheProgramWroteReadsAndSavesToTheSameBytes)
         ASSERT_TRUE(writeTrackerFile("Pick649.tvx", list));
         const QByteArray first = fileBytes("Pick649.tvx");
         EntryList back;
-        ASSERT_EQ(readTrackerFile("Pick649.tvx", back), LoadOutcome::Read);
+        ASSERT_EQ(readTrackerFile("Pick649.tvx", back).outcome, LoadOutcome::Read);
         EXPECT_EQ(back, list);
         ASSERT_TRUE(writeTrackerFile("Pick649.tvx", back));
         EXPECT_EQ(fileBytes("Pick649.tvx"), first);

@@ -27,12 +27,12 @@ namespace {
     bool reloadEntries(Family family, const GameRow& row)
     {
         EntryList& list = entryList(row).emplace();
-        std::string error;
-        const LoadOutcome outcome = readTrackerFile(row.file, list, &error);
-        emit TrackerEvents::instance().entriesReloaded(family, outcome, QString::fromStdString(error));
-        if (outcome != LoadOutcome::Unreadable)
+        const tracker::TrackerRead read = readTrackerFile(row.file, list);
+        emit TrackerEvents::instance().entriesReloaded(family, read);
+        if (read.outcome != LoadOutcome::Unreadable)
             return true;
-        platform::msgBox(QString::fromStdString(couldNotReadText(row.file, error)), platform::MsgStyle::Exclamation);
+        platform::msgBox(
+            QString::fromStdString(couldNotReadText(row.file, read.error)), platform::MsgStyle::Exclamation);
         return false;
     }
 

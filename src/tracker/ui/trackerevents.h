@@ -19,8 +19,8 @@ public:
 
 signals:
     void statsWindowChanged(core::Family family);
-    // The family's entry list now holds its file anew; error says why an unreadable file could not be read.
-    void entriesReloaded(core::Family family, tracker::LoadOutcome outcome, const QString& error);
+    // The family's entry list now holds its file anew, as `read` found it.
+    void entriesReloaded(core::Family family, const tracker::TrackerRead& read);
 
 private:
     TrackerEvents() = default;

@@ -74,6 +74,9 @@ namespace {
 
     constexpr int kHeight = 4335;
     const QString kCompileCaption = QStringLiteral("Compile Stats");
+    // A close waits on the answer to whether to save: the way out without saving is the first question's No.
+    const QString kCloseWithoutSaving
+        = QStringLiteral("to close it without saving, answer No when asked to save the changes.");
 
     const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
@@ -152,9 +155,9 @@ TrackerWindow::TrackerWindow(Family family)
             refreshCompileButton();
     });
     connect(&events, &tracker::TrackerEvents::entriesReloaded, this,
-        [this](Family reloaded, tracker::LoadOutcome outcome, const QString& error) {
+        [this](Family reloaded, const tracker::TrackerRead& read) {
             if (reloaded == m_family)
-                showLoaded(outcome, error);
+                showLoaded(read);
         });
     connect(m_newEntry, &QPushButton::clicked, this, &TrackerWindow::cmdNewEntry_Click);
     connect(m_compile, &QPushButton::clicked, this, &TrackerWindow::cmdCompile_Click);
@@ -205,12 +208,10 @@ void TrackerWindow::LoadFile()
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return;
-    std::string error;
-    const tracker::LoadOutcome outcome = tracker::readTrackerFile(row->file, *tracker::currentList(m_family), &error);
-    showLoaded(outcome, QString::fromStdString(error));
+    showLoaded(tracker::readTrackerFile(row->file, *tracker::currentList(m_family)));
 }
 
-void TrackerWindow::showLoaded(tracker::LoadOutcome outcome, const QString& error)
+void TrackerWindow::showLoaded(const tracker::TrackerRead& read)
 {
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
@@ -218,8 +219,9 @@ void TrackerWindow::showLoaded(tracker::LoadOutcome outcome, const QString& erro
     // A missing file is made anew without a word, and one that cannot be made leaves the list as it is. A file
     // that is there but cannot be read whole is said so, since winners of it are not in the list and must not be
     // saved over.
-    m_loaded = outcome;
-    if (const std::string notice = tracker::loadNotice(outcome, row->file, error.toStdString()); !notice.empty())
+    m_loadOutcome = read.outcome;
+    m_fileDigest = read.digest;
+    if (const std::string notice = tracker::loadNotice(read, row->file); !notice.empty())
         platform::msgBox(QString::fromStdString(notice), platform::MsgStyle::Exclamation);
     ListWinners();
     tracker::savedText(m_family) = listText();
@@ -230,14 +232,33 @@ bool TrackerWindow::SaveFile(bool closing)
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return false;
-    QString failure = QString::fromStdString(tracker::saveRefusal(m_loaded, row->file));
-    if (failure.isEmpty()) {
+    std::string refusal = tracker::saveRefusal(m_loadOutcome, row->file);
+    // The file as it is now: what was written to it since the Tracker read it is replaced only on the user's word,
+    // and the word holds only for what the file held when asked.
+    tracker::FileDigest known = m_fileDigest;
+    while (refusal.empty()) {
+        const tracker::FileCheck found = tracker::checkTrackerFile(row->file, known);
+        refusal = tracker::saveRefusal(found.now, row->file, found.error);
+        if (!refusal.empty())
+            break;
+        if (found.now == tracker::FileNow::Changed) {
+            QString question = QString::fromStdString(tracker::changedFileQuestion(row->file));
+            if (closing)
+                question += QStringLiteral(" If not, the Tracker stays open; ") + kCloseWithoutSaving;
+            const auto answer
+                = platform::msgBox(question, platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
+            if (answer != platform::MsgAnswer::Yes)
+                return false;
+            known = found.digest;
+            continue;
+        }
         std::string error;
-        if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error))
+        if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error, &m_fileDigest))
             return true;
-        failure = QStringLiteral("The winners could not be saved to \"%1\" (%2). The file was left as it was.")
-                      .arg(name(row->file), QString::fromStdString(error));
+        refusal = "The winners could not be saved to \"" + std::string(row->file) + "\" (" + error
+            + "). The file was left as it was.";
     }
+    QString failure = QString::fromStdString(refusal);
     if (closing)
         failure += QStringLiteral(" The Tracker stays open so that nothing is lost.");
     platform::msgBox(failure, platform::MsgStyle::Exclamation);

@@ -29,7 +29,8 @@ public:
     void LoadFile();
     // Writes the list to its file; a failure is reported and leaves the old file as it was. A file that
     // could not be read at the last load, or held more winners than the list keeps, is never written over: some
-    // of its winners were never shown.
+    // of its winners were never shown. Nor is one that cannot be read or holds more winners now; one changed
+    // otherwise since the Tracker read or wrote it is replaced only on the user's Yes.
     bool SaveFile(bool closing = false);
     // Stores a newly typed winner when one is given, then draws the list text anew.
     void ListWinners(const std::string* newEntry = nullptr);
@@ -58,8 +59,9 @@ private:
     void Form_Load();
     void Form_Unload();
     void showFileDate();
-    // After a load: the list drawn, the saved text recorded, and a file that could not be read whole said so.
-    void showLoaded(tracker::LoadOutcome outcome, const QString& error);
+    // After a load: the list drawn, the saved text and the file's bytes recorded, and a file that could not be read
+    // whole said so.
+    void showLoaded(const tracker::TrackerRead& read);
 
     core::Family m_family;
     const TrackerLayout& m_layout;
@@ -71,7 +73,8 @@ private:
     platform::PushButton* m_save;
     platform::RichTextBox* m_list;
     platform::Panel3D* m_modified;
-    tracker::LoadOutcome m_loaded = tracker::LoadOutcome::Read;
+    tracker::LoadOutcome m_loadOutcome = tracker::LoadOutcome::Read; // of the last load
+    tracker::FileDigest m_fileDigest = tracker::digestOf({}); // the file as last read or written
 };
 
 }

@@ -17,7 +17,10 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -539,6 +542,111 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
     EXPECT_EQ(fakes.messages->shown.size(), 4u);
     EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes.mid(5, bytes.lastIndexOf("175") - 5) + "999\r\n");
     window->closeWindow();
+}
+
+// The file rewritten after the Tracker read it, by hand or by another copy of the program: a save replaces it at once
+// only where nothing the list lacks would be lost, never where it cannot be read or holds more winners than the
+// Tracker keeps, and otherwise on the user's Yes alone. What a save wrote is what the Tracker knows from then on.
+TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
+{
+    const auto winners = [](int first, int count) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += QByteArray::number(first + i) + "\r\n";
+        return bytes;
+    };
+    const QByteArray read = winners(100, 10);
+    const QByteArray list = read + "999\r\n";
+    const QString question = QStringLiteral("\"Pick3.tvx\" has changed since the Tracker loaded it. Saving replaces "
+                                            "all it holds now with the list shown. Do you want to save anyway?");
+    const QString closing = QStringLiteral("There have been changes made. Do you want to save them?");
+    const QString notSaved = QStringLiteral("The winners were not saved: \"Pick3.tvx\" has changed since the Tracker "
+                                            "loaded it and ");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<MsgAnswer> answers;
+        bool closing; // saved through the closing question instead of Save
+        QStringList prompts; // of the boxes shown
+        std::optional<QByteArray> written; // none: the file stays as it was changed
+    } cases[] = {
+        { "touched only",
+            [&] {
+                QFile file(QStringLiteral("Pick3.tvx"));
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(
+                    file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+            },
+            {}, false, {}, list },
+        { "removed", [] { ASSERT_TRUE(QFile::remove(QStringLiteral("Pick3.tvx"))); }, {}, false, {}, list },
+        { "grown to 100 winners", [&] { writeFile("Pick3.tvx", winners(300, 100)); }, {}, false,
+            { notSaved
+                + QStringLiteral(
+                    "now holds more winners than the Tracker keeps (75), and saving would replace them all "
+                    "with the list shown. The file was left as it was.") },
+            std::nullopt },
+        { "a folder in its place",
+            [] {
+                ASSERT_TRUE(QFile::remove(QStringLiteral("Pick3.tvx")) && QDir().mkdir(QStringLiteral("Pick3.tvx")));
+            },
+            {}, false,
+            { notSaved
+                + QStringLiteral("could not be read (Is a directory), and saving would replace the winners stored in "
+                                 "it. The file was left as it was.") },
+            std::nullopt },
+        { "10 other winners, No", [&] { writeFile("Pick3.tvx", winners(200, 10)); }, { MsgAnswer::No }, false,
+            { question }, std::nullopt },
+        { "10 other winners, Yes", [&] { writeFile("Pick3.tvx", winners(200, 10)); }, { MsgAnswer::Yes }, false,
+            { question }, list },
+        { "10 other winners, Yes at a close", [&] { writeFile("Pick3.tvx", winners(200, 10)); },
+            { MsgAnswer::Yes, MsgAnswer::Yes }, true,
+            { closing,
+                question
+                    + QStringLiteral(" If not, the Tracker stays open; to close it without saving, answer No when "
+                                     "asked to save the changes.") },
+            list },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messages->shown.clear();
+        QFile::remove(QStringLiteral("Pick3.tvx"));
+        QDir().rmdir(QStringLiteral("Pick3.tvx"));
+        writeFile("Pick3.tvx", read);
+        TrackerWindow* window = open(core::Game::Pick3);
+        const std::string entry = "999";
+        window->ListWinners(&entry);
+        const std::string shown = listOf(window, "rtxtPick3Stats").toStdString();
+        c.change();
+        const QString changed = whatIsAt(QStringLiteral("Pick3.tvx"));
+        for (const MsgAnswer answer : c.answers)
+            fakes.messages->answer(answer);
+        if (c.closing) {
+            EXPECT_TRUE(window->closeWindow());
+        } else {
+            click(window, "cmdPick3Save");
+        }
+
+        QStringList prompts;
+        for (const auto& m : fakes.messages->shown)
+            prompts << m.prompt;
+        EXPECT_EQ(prompts, c.prompts);
+        if (c.written) {
+            EXPECT_TRUE(fileBytes("Pick3.tvx") == *c.written);
+        } else {
+            EXPECT_EQ(whatIsAt(QStringLiteral("Pick3.tvx")), changed);
+        }
+        if (c.closing)
+            continue;
+        EXPECT_EQ(appState().Pick3SavedText == shown, c.written.has_value()) << "what closing asks about";
+        if (c.written) {
+            // The Tracker knows the bytes it wrote: saving again asks nothing.
+            window->ListWinners(&entry);
+            click(window, "cmdPick3Save");
+            EXPECT_EQ(fakes.messages->shown.size(), std::size_t(prompts.size()));
+            EXPECT_TRUE(fileBytes("Pick3.tvx") == *c.written + "999\r\n");
+        }
+        window->closeWindow(); // No, where it asks
+    }
 }
 
 // A quoted entry of a hand-edited file may hold a line end: the list shows it on its own line, as a blank, and a
