@@ -4,6 +4,9 @@
 
 #include <QCryptographicHash>
 
+#include <filesystem>
+#include <system_error>
+
 using core::EntryList;
 using core::kMaxEntries;
 
@@ -63,6 +66,14 @@ namespace {
                 return LoadOutcome::Overfull;
         }
         return LoadOutcome::Read;
+    }
+
+    // The folder the file is in, from the root down, so that the user can find it.
+    std::string folderShown(const std::string& file)
+    {
+        std::error_code failed;
+        const std::filesystem::path whole = std::filesystem::absolute(file, failed);
+        return failed ? std::string(".") : whole.parent_path().string();
     }
 
     const std::string kMost = std::to_string(kMaxEntries);
@@ -144,9 +155,14 @@ std::string loadNotice(const TrackerRead& read, const std::string& file)
         return couldNotReadText(file, read.error)
             + " The Tracker starts with an empty list, and Save will leave that file as it is.";
     case LoadOutcome::Overfull:
-        return quoted(file) + " holds more winners than the Tracker keeps (" + kMost + "). The first " + kMost
-            + " are shown, and Save will leave that file as it is. To save to it again, leave at most " + kMost
-            + " lines in it and click \"Restore All\".";
+        // The file is oldest first and the list keeps its first winners: only deleting from the top keeps the
+        // newest draws.
+        return quoted(file) + " in the folder " + quoted(folderShown(file))
+            + " holds more winners than the Tracker keeps (" + kMost + "). The oldest " + kMost
+            + " are shown and the newest are not, so Save will leave that file as it is, and winners added now "
+              "cannot be saved to it. To save to it again, delete its oldest winners, at the top of the file, until "
+              "at most "
+            + kMost + " are left, then click \"Restore All\".";
     case LoadOutcome::Read:
     case LoadOutcome::Created:
     case LoadOutcome::NotCreated:
@@ -160,10 +176,15 @@ std::string saveRefusal(LoadOutcome outcome, const std::string& file)
     switch (outcome) {
     case LoadOutcome::Unreadable:
         return kNotSaved + quoted(file)
-            + " could not be read when the Tracker opened, and saving would replace the winners stored in it." + kLeft;
+            + " could not be read when the Tracker loaded it, and saving would replace the winners stored in it."
+            + kLeft + " Once it can be read, click \"Restore All\" to load it again.";
     case LoadOutcome::Overfull:
-        return kNotSaved + quoted(file) + " holds more winners than the Tracker keeps (" + kMost
-            + "), and saving would drop those after the first " + kMost + "." + kLeft;
+        // Told as it was at the load: the file may have been cut since, and the list may have been cleared.
+        return kNotSaved + quoted(file) + " held more winners than the Tracker keeps (" + kMost
+            + ") when the Tracker loaded it, so the list shown lacks the file's newest winners, and saving would "
+              "replace all the file holds with that list."
+            + kLeft + " To save to it again, delete its oldest winners, at the top of the file, until at most " + kMost
+            + " are left, then click \"Restore All\" to load it again.";
     case LoadOutcome::Read:
     case LoadOutcome::Created:
     case LoadOutcome::NotCreated:

@@ -11,8 +11,8 @@ namespace tracker {
 
 enum class LoadOutcome {
     Read, // the file was read whole
-    Overfull, // the file holds more winners than a list keeps: its first 75 were read, and a save would drop the
-              // rest, so nothing must be saved over it
+    Overfull, // the file holds more winners than a list keeps: its first 75 (the oldest) were read, and a save
+              // would drop the rest, so nothing must be saved over it
     Created, // it was missing and now exists, empty
     NotCreated, // it was missing and could not be created
     Unreadable, // something is there that could not be read: a file without the right to read it, a folder,
@@ -55,7 +55,7 @@ FileCheck checkTrackerFile(const std::string& path, const FileDigest& known);
 // What the user is told of a tracker file that could not be read, naming the file and saying why.
 std::string couldNotReadText(const std::string& file, const std::string& error);
 // What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
-// saying why; empty after any other load.
+// its folder and saying why; empty after any other load.
 std::string loadNotice(const TrackerRead& read, const std::string& file);
 // Why the list a load with `outcome` gave must not be saved over its file, naming the file; empty where it may.
 std::string saveRefusal(LoadOutcome outcome, const std::string& file);

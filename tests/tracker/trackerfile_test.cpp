@@ -48,7 +48,7 @@ TEST_F(TrackerFile, EmptyListIsAnEmptyFileAndAMissingFileIsCreatedEmpty)
 }
 
 // The list keeps the first 75 winners; a file holding more says so, since a save of the list would drop the rest.
-// Blank lines after the last winner are none.
+// Winners count, not lines: blank lines after the last winner are none, and a line may hold two.
 TEST_F(TrackerFile, ReadsAtMostSeventyFiveWinnersAndTellsOfMore)
 {
     const auto lines = [](int count) {
@@ -67,6 +67,7 @@ TEST_F(TrackerFile, ReadsAtMostSeventyFiveWinnersAndTellsOfMore)
         { "76 lines", lines(76), LoadOutcome::Overfull },
         { "80 lines, the last without a line end", lines(80).chopped(2), LoadOutcome::Overfull },
         { "75 lines and a comma-joined winner after a blank line", lines(75) + "\r\n,175", LoadOutcome::Overfull },
+        { "75 lines, the last holding two winners", lines(74) + "174,175\r\n", LoadOutcome::Overfull },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -74,7 +74,8 @@ namespace {
 
     constexpr int kHeight = 4335;
     const QString kCompileCaption = QStringLiteral("Compile Stats");
-    // A close waits on the answer to whether to save: the way out without saving is the first question's No.
+    // Where a save at a close does not go ahead, the close waits too: the way out without saving is the first
+    // question's No.
     const QString kCloseWithoutSaving
         = QStringLiteral("to close it without saving, answer No when asked to save the changes.");
 
@@ -260,7 +261,7 @@ bool TrackerWindow::SaveFile(bool closing)
     }
     QString failure = QString::fromStdString(refusal);
     if (closing)
-        failure += QStringLiteral(" The Tracker stays open so that nothing is lost.");
+        failure += QStringLiteral(" The Tracker stays open so that nothing is lost; ") + kCloseWithoutSaving;
     platform::msgBox(failure, platform::MsgStyle::Exclamation);
     return false;
 }

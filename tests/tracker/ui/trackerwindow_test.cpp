@@ -343,7 +343,8 @@ TEST_F(TrackerWindowTest, ClosingAfterAFailedSaveKeepsTheTrackerOpen)
     EXPECT_EQ(listOf(window, "rtxtPick6Stats"), list);
     ASSERT_EQ(fakes.messages->shown.size(), 4u);
     EXPECT_TRUE(fakes.messages->shown[1].prompt.endsWith(
-        QStringLiteral("The file was left as it was. The Tracker stays open so that nothing is lost.")));
+        QStringLiteral("The file was left as it was. The Tracker stays open so that nothing is lost; to close it "
+                       "without saving, answer No when asked to save the changes.")));
 
     ASSERT_TRUE(QDir().rmdir(QStringLiteral("Pick649.tvx")));
     fakes.messages->answer(MsgAnswer::Yes);
@@ -433,7 +434,8 @@ TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
     window->ListWinners(&entry);
     click(window, "cmdPick6Save");
     ASSERT_EQ(fakes.messages->shown.size(), 2u);
-    EXPECT_TRUE(fakes.messages->shown[1].prompt.contains(QStringLiteral("could not be read when the Tracker opened")));
+    EXPECT_TRUE(
+        fakes.messages->shown[1].prompt.contains(QStringLiteral("could not be read when the Tracker loaded it")));
     EXPECT_EQ(whatIsAt(QStringLiteral("Pick649.tvx")), QStringLiteral("node"));
 
     // Once the file can be read, Restore All reads it and Save may write it again.
@@ -489,58 +491,88 @@ TEST_F(TrackerWindowTest, AFileLongerThanATrackerFileIsSaidSoAndKept)
 
     click(window, "cmdPick6Save");
     ASSERT_EQ(fakes.messages->shown.size(), 2u);
-    EXPECT_TRUE(fakes.messages->shown[1].prompt.contains(QStringLiteral("could not be read when the Tracker opened")));
+    EXPECT_TRUE(
+        fakes.messages->shown[1].prompt.contains(QStringLiteral("could not be read when the Tracker loaded it")));
     EXPECT_TRUE(fileBytes("Pick649.tvx") == bytes);
     window->closeWindow();
 }
 
-// A file kept up by hand past the 75 winners the Tracker keeps: a save of its list would drop the newest of them, so
-// no save writes it, the one at a close included, and the Tracker stays open with what was typed.
+// A file kept up by hand past the 75 winners the Tracker keeps: the list holds its oldest 75, so a save would drop
+// the newest. No save writes it, the one at a close included, and the Tracker stays open with what was typed; each
+// refusal holds in the state it is given in. Winners count, not lines.
 TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
 {
+    // 76 winners on 75 lines, the newest two on the last.
     QByteArray bytes;
-    for (int i = 0; i < 76; ++i)
+    for (int i = 0; i < 74; ++i)
         bytes += QByteArray::number(100 + i) + "\r\n";
+    bytes += "174,175\r\n";
     writeFile("Pick3.tvx", bytes);
     TrackerWindow* window = open(core::Game::Pick3);
     EXPECT_EQ(tracker::countEntries(*appState().Pick3Entries), 75);
     EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("1-7-4")));
     ASSERT_EQ(fakes.messages->shown.size(), 1u);
     EXPECT_EQ(fakes.messages->shown[0].prompt,
-        QStringLiteral("\"Pick3.tvx\" holds more winners than the Tracker keeps (75). The first 75 are shown, and "
-                       "Save will leave that file as it is. To save to it again, leave at most 75 lines in it and "
-                       "click \"Restore All\"."));
+        QStringLiteral("\"Pick3.tvx\" in the folder \"%1\" holds more winners than the Tracker keeps (75). The oldest "
+                       "75 are shown and the newest are not, so Save will leave that file as it is, and winners added "
+                       "now cannot be saved to it. To save to it again, delete its oldest winners, at the top of the "
+                       "file, until at most 75 are left, then click \"Restore All\".")
+            .arg(QDir::currentPath()));
     EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Exclamation);
 
+    const QString refused = QStringLiteral(
+        "The winners were not saved: \"Pick3.tvx\" held more winners than the Tracker keeps (75) when the Tracker "
+        "loaded it, so the list shown lacks the file's newest winners, and saving would replace all the file holds "
+        "with that list. The file was left as it was. To save to it again, delete its oldest winners, at the top of "
+        "the file, until at most 75 are left, then click \"Restore All\" to load it again.");
+    const QString staysOpen = QStringLiteral(" The Tracker stays open so that nothing is lost; to close it without "
+                                             "saving, answer No when asked to save the changes.");
     const auto add999 = [&] {
         withEntryDialog(window, "cmdPick3NewEntry", [&](QWidget* dialog) { type(dialog, "mskPick3Entry", "999"); });
     };
-    add999();
-    click(window, "cmdPick3Save");
-    ASSERT_EQ(fakes.messages->shown.size(), 2u);
-    const QString refused = QStringLiteral("The winners were not saved: \"Pick3.tvx\" holds more winners than the "
-                                           "Tracker keeps (75), and saving would drop those after the first 75. The "
-                                           "file was left as it was.");
-    EXPECT_EQ(fakes.messages->shown[1].prompt, refused);
-    EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes);
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        bool closing; // saved through the closing question of Exit, the games menu or a section switch
+    } cases[] = {
+        { "a winner added", add999, false },
+        { "the list cleared",
+            [&] {
+                fakes.messages->answer(MsgAnswer::Yes);
+                click(window, "cmdPick3ClearAll");
+            },
+            false },
+        { "at a close", [&] { fakes.messages->answer(MsgAnswer::Yes); }, true },
+        // What the notice asks for, done after the load: the Tracker still holds what it read then.
+        { "the oldest winner deleted by hand since", [&] { writeFile("Pick3.tvx", bytes.mid(5)); }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messages->shown.clear();
+        c.before();
+        const QByteArray file = fileBytes("Pick3.tvx");
+        const std::size_t asked = fakes.messages->shown.size();
+        if (c.closing) {
+            EXPECT_FALSE(shell::CloseAllWindows());
+        } else {
+            click(window, "cmdPick3Save");
+        }
+        EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")), window);
+        ASSERT_EQ(fakes.messages->shown.size(), asked + (c.closing ? 2 : 1));
+        EXPECT_EQ(fakes.messages->shown.back().prompt, c.closing ? refused + staysOpen : refused);
+        EXPECT_TRUE(fileBytes("Pick3.tvx") == file);
+    }
 
-    // Exit, the games menu and a section switch close every window this way.
-    fakes.messages->answer(MsgAnswer::Yes);
-    EXPECT_FALSE(shell::CloseAllWindows());
-    EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")), window);
-    ASSERT_EQ(fakes.messages->shown.size(), 4u);
-    EXPECT_EQ(fakes.messages->shown[2].title, QStringLiteral("Just Checking"));
-    EXPECT_EQ(
-        fakes.messages->shown[3].prompt, refused + QStringLiteral(" The Tracker stays open so that nothing is lost."));
-    EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes);
-
-    // Cut to 75 lines by hand and read again, the file takes the list.
-    writeFile("Pick3.tvx", bytes.left(bytes.lastIndexOf("175")));
+    // Read again once at most 75 are left, the file takes the list: its newest winners and the one added.
     click(window, "cmdPick3ResetStats");
     add999();
+    fakes.messages->shown.clear();
     click(window, "cmdPick3Save");
-    EXPECT_EQ(fakes.messages->shown.size(), 4u);
-    EXPECT_TRUE(fileBytes("Pick3.tvx") == bytes.mid(5, bytes.lastIndexOf("175") - 5) + "999\r\n");
+    EXPECT_TRUE(fakes.messages->shown.empty());
+    QByteArray kept;
+    for (int i = 2; i < 76; ++i)
+        kept += QByteArray::number(100 + i) + "\r\n";
+    EXPECT_TRUE(fileBytes("Pick3.tvx") == kept + "999\r\n");
     window->closeWindow();
 }
 
