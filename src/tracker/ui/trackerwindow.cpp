@@ -222,10 +222,11 @@ void TrackerWindow::showLoaded(const tracker::TrackerRead& read)
     // saved over.
     m_loadOutcome = read.outcome;
     m_fileDigest = read.digest;
-    if (const std::string notice = tracker::loadNotice(read, row->file); !notice.empty())
-        platform::msgBox(QString::fromStdString(notice), platform::MsgStyle::Exclamation);
     ListWinners();
     tracker::savedText(m_family) = listText();
+    // Told over the list as it now stands, so that what the notice speaks of is in view.
+    if (const std::string notice = tracker::loadNotice(read, row->file); !notice.empty())
+        platform::msgBox(QString::fromStdString(notice), platform::MsgStyle::Exclamation);
 }
 
 bool TrackerWindow::SaveFile(bool closing)
