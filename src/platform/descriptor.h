@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -34,6 +35,16 @@ public:
 private:
     int m_fd;
 };
+
+// A system call again for as long as a signal cuts it short.
+template <typename Call> auto retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
 
 // The system's words for an error number.
 inline std::string reason(int code) { return std::strerror(code); }

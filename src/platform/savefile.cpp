@@ -25,9 +25,7 @@ namespace {
     {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = saveCalls().write(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
+            const ssize_t n = retried([&] { return saveCalls().write(fd, bytes.data() + done, bytes.size() - done); });
             if (n < 0)
                 return errno;
             // A write that takes nothing without saying why is a full disk in all but name.

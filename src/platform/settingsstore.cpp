@@ -53,16 +53,6 @@ namespace {
         return std::nullopt;
     }
 
-    // A system call again for as long as a signal cuts it short.
-    template <typename Call> int retried(Call call)
-    {
-        int result = 0;
-        do
-            result = call();
-        while (result < 0 && errno == EINTR);
-        return result;
-    }
-
     // The lock every copy of the program takes on "<file>.lock" to re-read and replace the settings file, held from
     // take() for as long as it lives. A flock of our own, on the path's bytes as they are: it dies with the process
     // that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it as any other.

@@ -55,9 +55,8 @@ Opened readWholeFile(const std::string& path, std::size_t limit, std::string& by
     bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), limit));
     char chunk[1 << 16];
     while (bytes.size() <= limit) {
-        const ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n
+            = retried([&] { return ::read(fd.get(), chunk, std::min(sizeof chunk, limit + 1 - bytes.size())); });
         if (n < 0) {
             setError(error, reason(errno));
             bytes.clear();
