@@ -1,21 +1,17 @@
 #include "platform/settingsstore.h"
 
 #include "platform/descriptor.h"
-#include "platform/settingscalls.h"
 #include "platform/settingsfile.h"
+#include "platform/settingslock.h"
 #include "platform/textfile.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -53,93 +49,6 @@ namespace {
         return std::nullopt;
     }
 
-    // The lock every copy of the program takes on "<file>.lock" to re-read and replace the settings file, held from
-    // take() for as long as it lives. A flock of our own, on the path's bytes as they are: it dies with the process
-    // that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it as any other.
-    class SettingsLock {
-    public:
-        explicit SettingsLock(std::string path)
-            : m_path(std::move(path))
-        {
-        }
-        // Removed while still held, so that no lock file is left beside the settings and a copy that waited on
-        // this one finds, once it has the lock, that the name leads to its file no more.
-        ~SettingsLock()
-        {
-            if (m_taken)
-                ::unlink(m_path.c_str());
-        }
-        SettingsLock(const SettingsLock&) = delete;
-        SettingsLock& operator=(const SettingsLock&) = delete;
-
-        // Nullopt once the lock is held; else why it could not be had.
-        std::optional<std::string> take();
-
-    private:
-        std::string m_path;
-        std::optional<Descriptor> m_file;
-        bool m_taken = false;
-    };
-
-    std::optional<std::string> SettingsLock::take()
-    {
-        using Clock = std::chrono::steady_clock;
-        // Another copy's save is over in milliseconds; a lock still held after a second is one not given up soon
-        // (another machine's, on a shared folder), and a start must not wait long on it.
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
-        // Pauses before the next try; true instead once the second is up.
-        const auto secondIsUp = [&] {
-            const Clock::time_point now = Clock::now();
-            if (now >= deadline)
-                return true;
-            std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(15), deadline - now));
-            return false;
-        };
-        for (;;) {
-            // A pipe or a device in the lock file's place is never opened: opening some already acts on them.
-            struct stat named { };
-            if (::lstat(m_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
-                return "its lock file is not a regular file";
-            // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
-            // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
-            const int fd = retried([&] {
-                return settingsCalls().open(
-                    m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-            });
-            const int code = errno;
-            m_file.emplace(fd);
-            if (fd < 0)
-                return "its lock file could not be made: " + reason(code);
-            struct stat opened { };
-            if (::fstat(m_file->get(), &opened) != 0)
-                return "its lock could not be taken: " + reason(errno);
-            if (!S_ISREG(opened.st_mode))
-                return "its lock file is not a regular file";
-            while (retried([&] { return settingsCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
-                if (errno != EWOULDBLOCK)
-                    return "its lock could not be taken: " + reason(errno);
-                if (secondIsUp())
-                    return "another program holds its lock";
-            }
-            // The copy that held it removed the file as it let go, and a third may have made a new one since: the
-            // lock counts only on the file the name leads to.
-            if (::lstat(m_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev
-                && named.st_ino == opened.st_ino) {
-                m_taken = true;
-                return std::nullopt;
-            }
-            if (secondIsUp())
-                return "another program holds its lock";
-        }
-    }
-
-}
-
-SettingsCalls& settingsCalls()
-{
-    static SettingsCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        ::flock };
-    return calls;
 }
 
 std::string FileSettingsStore::userFile()
