@@ -38,13 +38,13 @@ std::optional<std::string> SettingsLock::take()
     // Another copy's save is over in milliseconds; a lock still held after a second is one not given up soon
     // (another machine's, on a shared folder), and a start must not wait long on it.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
-    // Pauses before the next try; true instead once the second is up.
-    const auto secondIsUp = [&] {
+    // Pauses before the next try; false instead once the second is up.
+    const auto pauseBeforeRetry = [&] {
         const Clock::time_point now = Clock::now();
         if (now >= deadline)
-            return true;
+            return false;
         std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(15), deadline - now));
-        return false;
+        return true;
     };
     for (;;) {
         // A pipe or a device in the lock file's place is never opened: opening some already acts on them.
@@ -69,7 +69,7 @@ std::optional<std::string> SettingsLock::take()
         while (retried([&] { return settingsCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
             if (errno != EWOULDBLOCK)
                 return "its lock could not be taken: " + reason(errno);
-            if (secondIsUp())
+            if (!pauseBeforeRetry())
                 return "another program holds its lock";
         }
         // The copy that held it removed the file as it let go, and a third may have made a new one since: the
@@ -78,7 +78,7 @@ std::optional<std::string> SettingsLock::take()
             m_taken = true;
             return std::nullopt;
         }
-        if (secondIsUp())
+        if (!pauseBeforeRetry())
             return "another program holds its lock";
     }
 }
