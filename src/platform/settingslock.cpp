@@ -17,7 +17,7 @@ namespace platform {
 SettingsCalls& settingsCalls()
 {
     static SettingsCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        ::flock };
+        ::flock, ::unlink };
     return calls;
 }
 
@@ -29,7 +29,7 @@ SettingsLock::SettingsLock(std::string path)
 SettingsLock::~SettingsLock()
 {
     if (m_taken)
-        ::unlink(m_path.c_str());
+        settingsCalls().unlink(m_path.c_str());
 }
 
 std::optional<std::string> SettingsLock::take()

@@ -74,13 +74,15 @@ private:
     platform::SettingsCalls m_kept;
 };
 
-// The store's flock, watched: each time it finds the lock held, the next of `onWait` runs (another copy letting go,
-// say) before the store waits. The system's flock again when it goes.
+// The store's flock and the removal of its lock file, watched: each time it finds the lock held, the next of `onWait`
+// runs (another copy letting go, say) before the store waits; `onRemove` runs as it removes the lock file, before the
+// name goes. The system's calls again when it goes.
 class WatchedLock {
 public:
-    explicit WatchedLock(std::vector<std::function<void()>> onWait)
+    explicit WatchedLock(std::vector<std::function<void()>> onWait, std::function<void()> onRemove = {})
     {
         s_onWait = std::move(onWait);
+        s_onRemove = std::move(onRemove);
         s_waits = 0;
         platform::settingsCalls().flock = [](int fd, int operation) {
             const int result = ::flock(fd, operation);
@@ -90,8 +92,17 @@ public:
             errno = code;
             return result;
         };
+        platform::settingsCalls().unlink = [](const char* path) {
+            if (s_onRemove)
+                s_onRemove();
+            return ::unlink(path);
+        };
     }
-    ~WatchedLock() { s_onWait.clear(); }
+    ~WatchedLock()
+    {
+        s_onWait.clear();
+        s_onRemove = nullptr;
+    }
     WatchedLock(const WatchedLock&) = delete;
     WatchedLock& operator=(const WatchedLock&) = delete;
 
@@ -101,6 +112,7 @@ public:
 private:
     KeptSettingsCalls m_kept;
     static inline std::vector<std::function<void()>> s_onWait;
+    static inline std::function<void()> s_onRemove;
     static inline std::size_t s_waits = 0;
 };
 
@@ -309,7 +321,8 @@ TEST_F(SettingsStore, AChangeAfterAFailedSaveIsTriedAgain)
 
 // Another copy's save is over in a moment: a save that finds the lock held waits for it, and says nothing. A copy
 // that lets go removes its lock file, and a third may make a new one and hold it meanwhile: a lock counts only on the
-// file its name leads to.
+// file its name leads to. So the lock file goes while its lock is still held: a copy that opened it just before
+// would otherwise take the lock on a file no longer named, while a fourth takes it on a new one.
 TEST_F(SettingsStore, ALockHeldForAMomentIsWaitedFor)
 {
     std::optional<HeldLock> first;
@@ -318,10 +331,12 @@ TEST_F(SettingsStore, ALockHeldForAMomentIsWaitedFor)
     const struct {
         const char* name;
         std::vector<std::function<void()>> onWait;
+        std::function<void()> onRemove; // as the store removes its lock file
         std::size_t waits;
         const char* color;
+        bool thirdHolds; // where a third copy came in
     } cases[] = {
-        { "let go", { [&] { first->free(); } }, 1, "1" },
+        { "let go", { [&] { first->free(); } }, {}, 1, "1", false },
         { "removed, and held anew by a third copy",
             { [&] {
                  ::unlink(lockFile.c_str());
@@ -329,19 +344,23 @@ TEST_F(SettingsStore, ALockHeldForAMomentIsWaitedFor)
                  first->free();
              },
                 [&] { third->free(); } },
-            2, "2" },
+            {}, 2, "2", true },
+        { "tried by a third copy as the store removes it", { [&] { first->free(); } }, [&] { third.emplace(file()); },
+            1, "3", false },
     };
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(first.emplace(file()).held());
         {
-            const WatchedLock watched(c.onWait);
+            const WatchedLock watched(c.onWait, c.onRemove);
             platform::FileSettingsStore store(file());
             store.setValue(QStringLiteral("Color"), QString::fromLatin1(c.color));
             EXPECT_EQ(WatchedLock::waits(), c.waits);
         }
-        EXPECT_TRUE(!third || third->held()) << "the third copy held the new file";
+        if (third) {
+            EXPECT_EQ(third->held(), c.thirdHolds) << "whether the third copy took the lock";
+        }
         EXPECT_EQ(bytesOf(path()).toStdString(), "[Settings]\nColor=" + std::string(c.color) + '\n');
         EXPECT_TRUE(fakes.messages->shown.empty());
         EXPECT_EQ(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden),
