@@ -275,23 +275,34 @@ TEST_F(SettingsStore, NoChangeIsWrittenThatTheNextStartCouldNotRead)
     }
 }
 
-// A save that failed does not keep the next change from the file: whatever stood in the way may be gone.
+// A save that failed does not keep the next change from the file: whatever stood in the way may be gone. The next
+// save writes what the failed one held as well, even where the next change is to a key saved before.
 TEST_F(SettingsStore, AChangeAfterAFailedSaveIsTriedAgain)
 {
     const std::size_t limit = platform::FileSettingsStore::kMaxBytes;
     // A status bar setting grown long by hand, and a comment that takes the file to 4 bytes under the limit.
     const QByteArray longKeys = "[Settings]\nStatusBar=" + QByteArray(100, '1') + '\n';
     const QByteArray comment = ';' + QByteArray(qsizetype(limit) - 4 - longKeys.size() - 2, 'x') + '\n';
+    const platform::SettingValue color { QStringLiteral("Color"), QStringLiteral("8421504") };
+    const platform::SettingValue statusBar { QStringLiteral("StatusBar"), QStringLiteral("0") };
     const struct {
         const char* name;
         QByteArray before;
-        bool lockHeld; // by another program, until after the first change
+        std::optional<platform::SettingValue> saved; // set and saved before the change that fails
+        bool lockHeld; // by another program, through the change that fails
+        platform::SettingValue failed;
+        platform::SettingValue next;
         const char* reason;
-        QByteArray rest; // what stands in the file after the keys set
+        QByteArray after;
     } cases[] = {
-        { "the second change shrinks what the first made too long", longKeys + comment, false,
-            "the settings would make it longer than 1048576 bytes", comment },
-        { "the lock was held for a moment", "[Settings]\nStatusBar=1\n", true, "another program holds its lock", "" },
+        { "the second change shrinks what the first made too long", longKeys + comment, std::nullopt, false, color,
+            statusBar, "the settings would make it longer than 1048576 bytes",
+            "[Settings]\nColor=8421504\nStatusBar=0\n" + comment },
+        { "the lock was held for a moment", "[Settings]\nStatusBar=1\n", std::nullopt, true, color, statusBar,
+            "another program holds its lock", "[Settings]\nColor=8421504\nStatusBar=0\n" },
+        { "a key saved before is set again", "[Settings]\nStatusBar=1\n",
+            platform::SettingValue { QStringLiteral("Color"), QStringLiteral("1") }, true, statusBar, color,
+            "another program holds its lock", "[Settings]\nStatusBar=0\nColor=8421504\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,18 +313,21 @@ TEST_F(SettingsStore, AChangeAfterAFailedSaveIsTriedAgain)
             ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(conf.write(c.before), c.before.size());
         }
+        platform::FileSettingsStore store(file());
+        if (c.saved)
+            store.setValues({ *c.saved });
+        const QByteArray saved = bytesOf(path());
         // Held past the second the store waits for it.
         std::optional<HeldLock> anotherCopy;
         if (c.lockHeld) {
             ASSERT_TRUE(anotherCopy.emplace(file()).held());
         }
 
-        platform::FileSettingsStore store(file());
-        store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
-        EXPECT_EQ(bytesOf(path()), c.before);
+        store.setValues({ c.failed });
+        EXPECT_EQ(bytesOf(path()), saved);
         anotherCopy.reset();
-        store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
-        EXPECT_EQ(bytesOf(path()), "[Settings]\nColor=8421504\nStatusBar=0\n" + c.rest);
+        store.setValues({ c.next });
+        EXPECT_EQ(bytesOf(path()), c.after);
         ASSERT_EQ(fakes.messages->shown.size(), 1u);
         EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
     }
