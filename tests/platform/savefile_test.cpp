@@ -568,6 +568,51 @@ TEST(SaveFile, KeepsTheSetIdBitsThatItsOwnWriteClears)
     EXPECT_EQ(info.st_mode & 07777, 06750u) << std::oct << "0" << (info.st_mode & 07777);
 }
 
+// A temporary the save cannot make leaves the file as it was. Where the folder refused it (no right to write there, a
+// read-only file system, no room or quota left), the reason names the folder, else it would read as the file's own;
+// any other cause is no fault of the folder's and is told alone.
+TEST(SaveFile, NamesTheFolderOnlyWhereItRefusedTheTemporary)
+{
+    static int refusal;
+    const struct {
+        int code;
+        bool folders; // the folder's refusal
+        const char* reason;
+    } cases[] = {
+        { EACCES, true, "Permission denied" },
+        { EPERM, true, "Operation not permitted" },
+        { EROFS, true, "Read-only file system" },
+        { ENOSPC, true, "No space left on device" },
+        { EDQUOT, true, "Disk quota exceeded" },
+        { EMFILE, false, "Too many open files" },
+        { ENAMETOOLONG, false, "File name too long" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        QTemporaryDir dir;
+        const std::string path = fileWithOneEntry(dir);
+        ASSERT_FALSE(path.empty());
+        const std::string folder = QFileInfo(dir.path()).canonicalFilePath().toStdString();
+        refusal = c.code;
+
+        std::string error;
+        const bool saved = saveThrough(
+            [](platform::SaveCalls& calls) {
+                calls.open = [](const char*, int, mode_t) {
+                    errno = refusal;
+                    return -1;
+                };
+            },
+            path, { "123" }, error);
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(
+            error, c.folders ? "its folder \"" + folder + "\" takes no new file: " + c.reason : std::string(c.reason));
+        EXPECT_EQ(contentsOf(QString::fromStdString(path)), QByteArray("111\r\n"));
+        EXPECT_EQ(filesIn(dir.path()), "Pick3.tvx");
+    }
+}
+
 // The last two steps of a save can still fail once every byte is written: the old file stays whole, the half-made
 // one goes, and the save says why.
 TEST(SaveFile, AFailedFlushOrRenameKeepsTheOldFile)
