@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -531,9 +532,14 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
 
         platform::FileSettingsStore store(file());
         EXPECT_EQ(store.value(QStringLiteral("Color")), QString());
+        // Each change tries the file again; neither may hold the user much past the second.
+        QElapsedTimer waited;
+        waited.start();
         store.setValue(QStringLiteral("Color"), QStringLiteral("8421504"));
+        EXPECT_LT(waited.restart(), 2000) << "milliseconds the first change took";
         EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("8421504")) << "kept for the run";
         store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
+        EXPECT_LT(waited.elapsed(), 2000) << "milliseconds the second change took";
         if (c.reason) {
             ASSERT_EQ(fakes.messages->shown.size(), 1u) << "told once";
             EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
