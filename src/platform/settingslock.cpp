@@ -49,7 +49,8 @@ std::optional<std::string> SettingsLock::take()
     for (;;) {
         // A pipe or a device in the lock file's place is never opened: opening some already acts on them.
         struct stat named { };
-        if (::lstat(m_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+        const bool there = ::lstat(m_path.c_str(), &named) == 0;
+        if (there && !S_ISREG(named.st_mode))
             return "its lock file is not a regular file";
         // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
         // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
@@ -59,8 +60,9 @@ std::optional<std::string> SettingsLock::take()
         });
         const int code = errno;
         m_file.emplace(fd);
+        // Named: one there that will not open (a run as another user left it, say) stops every save until it goes.
         if (fd < 0)
-            return "its lock file could not be made: " + reason(code);
+            return "its lock file \"" + m_path + "\" could not be " + (there ? "opened: " : "made: ") + reason(code);
         struct stat opened { };
         if (::fstat(m_file->get(), &opened) != 0)
             return "its lock could not be taken: " + reason(errno);

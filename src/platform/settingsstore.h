@@ -16,10 +16,10 @@ namespace platform {
 // folder) is the user's way to keep the settings unsaved: it is never written, and nothing is said. A file that
 // could not be read, or was too long to be a settings file, is never written either. Any other save that fails (a
 // change that would make the file too long, a lock another program holds for longer, a lock file that could not be
-// made, a full disk) writes nothing, and the next change tries again with what the failed one held. A save writes
-// only what the run changed since its last save that succeeded: values another copy of the program saved since
-// under other keys stand. The user is told once in the run, at the first save that fails, why and that the settings
-// are kept until the program ends.
+// made or opened, a full disk) writes nothing, and the next change tries again with what the failed one held. A save
+// writes only what the run changed since its last save that succeeded: values another copy of the program saved
+// since under other keys stand. The user is told once in the run, at the first save that fails, why and that the
+// settings are kept until the program ends.
 class FileSettingsStore final : public SettingsStore {
 public:
     // The user's file, as Qt's own settings classes name it: "Tarvix/Tarvix.conf" in the user's configuration

@@ -126,11 +126,12 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
     }
     // What the user is told when a save fails for `reason`.
-    QString failure(const char* reason) const
+    QString failure(const QString& reason) const
     {
         return QStringLiteral("The settings could not be saved to \"%1\" (%2). They are kept until the program ends.")
-            .arg(path(), QString::fromLatin1(reason));
+            .arg(path(), reason);
     }
+    QString failure(const char* reason) const { return failure(QString::fromLatin1(reason)); }
     QString path(const char* name = "Tarvix/Tarvix.conf") const { return m_dir.filePath(QString::fromLatin1(name)); }
     std::string file() const { return path().toStdString(); }
     static QByteArray bytesOf(const QString& path)
@@ -387,23 +388,31 @@ TEST_F(SettingsStore, ALockHeldForAMomentIsWaitedFor)
 }
 
 // Where the lock cannot be had, the user is told the system's reason and the file is left as it was; only a call a
-// signal cut short is made again.
+// signal cut short is made again. A lock file that could not be opened is named, and told apart from one that could
+// not be made: one left there (by a run as another user, say) stops every save until it is removed.
 TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
 {
     static bool atOpen;
     static int error; // made to fail once with, then 0
+    const QString lock = path() + QStringLiteral(".lock");
     const struct {
         const char* name;
         bool atOpen;
         int error;
-        const char* reason; // none: saved
+        bool lockThere; // a lock file stands at its name before the save
+        QString reason; // empty: saved
     } cases[] = {
-        { "a folder that takes no new file", true, EACCES, "its lock file could not be made: Permission denied" },
-        { "a read-only file system", true, EROFS, "its lock file could not be made: Read-only file system" },
-        { "a full disk", true, ENOSPC, "its lock file could not be made: No space left on device" },
-        { "no locks left", false, ENOLCK, "its lock could not be taken: No locks available" },
-        { "a signal during the open", true, EINTR, nullptr },
-        { "a signal during the lock", false, EINTR, nullptr },
+        { "a folder that takes no new file", true, EACCES, false,
+            QStringLiteral("its lock file \"%1\" could not be made: Permission denied").arg(lock) },
+        { "a read-only file system", true, EROFS, false,
+            QStringLiteral("its lock file \"%1\" could not be made: Read-only file system").arg(lock) },
+        { "a full disk", true, ENOSPC, false,
+            QStringLiteral("its lock file \"%1\" could not be made: No space left on device").arg(lock) },
+        { "a lock file there that may not be opened", true, EACCES, true,
+            QStringLiteral("its lock file \"%1\" could not be opened: Permission denied").arg(lock) },
+        { "no locks left", false, ENOLCK, false, QStringLiteral("its lock could not be taken: No locks available") },
+        { "a signal during the open", true, EINTR, false, {} },
+        { "a signal during the lock", false, EINTR, false, {} },
     };
     const KeptSettingsCalls system;
     platform::settingsCalls().open = [](const char* name, int flags, mode_t mode) {
@@ -430,6 +439,10 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
             ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(conf.write(before), before.size());
         }
+        if (c.lockThere) {
+            QFile left(lock);
+            ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        }
         atOpen = c.atOpen;
         error = c.error;
 
@@ -437,15 +450,16 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
         store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
         EXPECT_EQ(error, 0) << "the call was never made";
         EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("2")) << "kept for the run";
-        if (c.reason) {
+        if (!c.reason.isEmpty()) {
             EXPECT_EQ(bytesOf(path()), before);
             ASSERT_EQ(fakes.messages->shown.size(), 1u);
             EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
         } else {
             EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nColor=2\n"));
             EXPECT_TRUE(fakes.messages->shown.empty());
-            EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".lock")));
+            EXPECT_FALSE(QFile::exists(lock));
         }
+        QFile::remove(lock);
     }
 }
 
