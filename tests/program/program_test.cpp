@@ -262,6 +262,38 @@ TEST_F(Program, CtrlAAndCtrlCInAListOrReportSelectAndCopyIt)
     EXPECT_EQ(fakes.launcher->tried.first(), QStringLiteral("gnome-calculator"));
 }
 
+// The selections can be edited, yet Ctrl+X in them is the menu's Exit, as in every other window, and cuts nothing.
+TEST_F(Program, CtrlXInTheSelectionsExitsAndCutsNothing)
+{
+    start();
+    choose(core::Game::Pick3, "cmdOptChoiceRandom1");
+    click("frmPick3", "chkPick3Multiple");
+    click("frmPick3", "cmd3dpick3Numbers");
+    ASSERT_TRUE(isOpen("frmPick3Multiple"));
+    auto* box = control<platform::RichTextBox>("frmPick3Multiple", "rtxtPick3Multiple");
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->isReadOnly());
+    ASSERT_FALSE(box->text().isEmpty());
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    shell::findWindow(QStringLiteral("frmPick3Multiple"))->showChild();
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    // All of it selected, so that a cut would leave the box empty.
+    box->selectAll();
+    int changes = 0;
+    QObject::connect(box, &QTextEdit::textChanged, box, [&changes] { ++changes; });
+
+    EXPECT_TRUE(testing_support::expectModal([box] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); },
+        [](QWidget* farewell) {
+            ASSERT_EQ(farewell->objectName(), QStringLiteral("frmThanks"));
+            EXPECT_FALSE(isOpen("frmPick3Multiple")) << "the child windows close first";
+            static_cast<shell::FarewellWindow*>(farewell)->tmrThanks_Timer();
+        }));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Program, ExitWithUnsavedWinnersWaitsForYesOrNoAndYesSavesThem)
 {
     start();

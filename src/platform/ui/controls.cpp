@@ -767,17 +767,30 @@ namespace {
 
 bool RichTextBox::event(QEvent* event)
 {
-    // A read-only text box leaves these keys to the shortcuts, where the main window's menus would take them
-    // for About and the calculator; the box in the focus is what the user means.
-    if (event->type() == QEvent::ShortcutOverride && selectsOrCopies(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A read-only text box leaves these keys to the shortcuts, where the main window's menus would take them
+        // for About and the calculator; the box in the focus is what the user means.
+        if (selectsOrCopies(key)) {
+            event->accept();
+            return true;
+        }
+        // An editable box would keep Cut for itself, and Ctrl+X is Exit in every window of the program.
+        if (key->matches(QKeySequence::Cut)) {
+            event->ignore();
+            return true;
+        }
     }
     return QTextEdit::event(event);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Cut)) {
+        // Ctrl+X means Exit, so no Cut key takes text out of the box, not even one the menus did not take.
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Copy)) {
         // Through the program's clipboard, as a right click's copy goes; nothing selected copies nothing.
         event->accept();

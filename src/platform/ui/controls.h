@@ -200,7 +200,8 @@ signals:
 
 protected:
     // While the box has the focus, Ctrl+A selects all of its text and Ctrl+C copies the selection, also where the
-    // main window's menus have those keys; the box may be read-only or not.
+    // main window's menus have those keys; the box may be read-only or not. Cut, even where the box is editable,
+    // is left to the menus (Ctrl+X is Exit) and never cuts its text.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

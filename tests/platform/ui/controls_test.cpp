@@ -171,6 +171,34 @@ TEST_F(Controls, RichTextCopiesOnlyWhatIsSelected)
     }
 }
 
+// Ctrl+X is the program's Exit, so no Cut key that reaches an editable box takes text out of it; the box is
+// still edited as before.
+TEST_F(Controls, RichTextCutsNothingButStaysEditable)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* left;
+    } cases[] = {
+        { "Ctrl+X", Qt::Key_X, Qt::ControlModifier, "123\n456" },
+        { "Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, "123\n456" },
+        { "Delete", Qt::Key_Delete, Qt::NoModifier, "16" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::RichTextBox box(QStringLiteral("rtxt"), nullptr);
+        ASSERT_FALSE(box.isReadOnly());
+        box.setText(QStringLiteral("123\n456"));
+        QTextCursor selection(box.document());
+        selection.setPosition(1);
+        selection.setPosition(6, QTextCursor::KeepAnchor);
+        box.setTextCursor(selection);
+        QTest::keyClick(&box, c.key, c.modifiers);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.left));
+    }
+}
+
 // A Find colours and underlines what it found; text appended after it, even right after a find at the very end,
 // is written as plain as the text before the find.
 TEST_F(Controls, RichTextAppendsPlainTextAfterAColouredFind)
