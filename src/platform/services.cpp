@@ -3,6 +3,9 @@
 #include "platform/settingsstore.h"
 #include "platform/systemservices.h"
 
+#include <deque>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -27,15 +30,70 @@ namespace {
         return s;
     }
 
+    struct Notice {
+        QString prompt;
+        QString title;
+        MsgStyle style;
+    };
+
+    struct HeldNotices {
+        int holds = 0;
+        unsigned generation = 0;
+        std::deque<Notice> waiting;
+    };
+
+    HeldNotices& heldNotices()
+    {
+        static HeldNotices held;
+        return held;
+    }
+
+    bool isQuestion(MsgStyle style) { return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation; }
+
 }
 
 Services& services() { return instance(); }
 
-void resetServices() { instance() = makeRealServices(); }
+void resetServices()
+{
+    instance() = makeRealServices();
+    HeldNotices& held = heldNotices();
+    held = HeldNotices { .holds = 0, .generation = held.generation + 1, .waiting = {} };
+}
 
 MsgAnswer msgBox(const QString& prompt, MsgStyle style, const QString& title)
 {
-    return services().messages->show(prompt, title.isEmpty() ? kProgramTitle : title, style);
+    const QString shownTitle = title.isEmpty() ? kProgramTitle : title;
+    HeldNotices& held = heldNotices();
+    if (held.holds > 0 && !isQuestion(style)) {
+        held.waiting.push_back({ prompt, shownTitle, style });
+        return MsgAnswer::Ok;
+    }
+    return services().messages->show(prompt, shownTitle, style);
+}
+
+NoticeHold::NoticeHold()
+    : m_generation(heldNotices().generation)
+{
+    ++heldNotices().holds;
+}
+
+NoticeHold::~NoticeHold() { release(); }
+
+void NoticeHold::release()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    HeldNotices& held = heldNotices();
+    if (m_generation != held.generation || --held.holds > 0)
+        return;
+    // One at a time off the front: a box's own event loop may reset the services or hold notices again.
+    while (held.holds == 0 && !held.waiting.empty()) {
+        const Notice next = std::move(held.waiting.front());
+        held.waiting.pop_front();
+        services().messages->show(next.prompt, next.title, next.style);
+    }
 }
 
 void beep() { services().beeper->beep(); }

@@ -107,13 +107,36 @@ struct Services {
 };
 
 Services& services();
-// Puts every service back to the real implementation.
+// Puts every service back to the real implementation, and drops the notices held and their holds.
 void resetServices();
 
 inline const QString kProgramTitle = QStringLiteral("Tarvix Plenar!");
 
-// A message box; without a title it shows the program's title.
+// A message box; without a title it shows the program's title. A notice (a box with OK alone) that comes while a
+// NoticeHold lives is answered OK at once and shown when the hold ends.
 MsgAnswer msgBox(const QString& prompt, MsgStyle style = MsgStyle::Plain, const QString& title = {});
+
+// While one lives, notices wait and are shown in the order they came once the last hold is released or goes; a
+// question is never held, since its caller needs the answer. The main window's start holds them, so that no box
+// comes up over a screen with no window of the program on it yet. resetServices() drops what is held.
+class NoticeHold {
+public:
+    NoticeHold();
+    ~NoticeHold();
+    NoticeHold(const NoticeHold&) = delete;
+    NoticeHold& operator=(const NoticeHold&) = delete;
+    NoticeHold(NoticeHold&&) = delete;
+    NoticeHold& operator=(NoticeHold&&) = delete;
+
+    // Once only; the notices show when no other hold is left.
+    void release();
+
+private:
+    bool m_holding = true;
+    // The holds made before a reset of the services release nothing after it.
+    unsigned m_generation;
+};
+
 void beep();
 QDateTime now();
 // A list window's right click: the whole text goes to the clipboard, confirmed under "Copy Made".

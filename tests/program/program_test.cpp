@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/gametable.h"
 #include "platform/services.h"
+#include "platform/settingsstore.h"
 #include "platform/ui/childwindow.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/widgetservices.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabBar>
@@ -110,6 +113,33 @@ protected:
 
     std::unique_ptr<MDIVaravoreziv> main;
     int ends = 0;
+};
+
+// Notes of each message box whether the program's window was on the screen, and the welcome window not yet, as it
+// came up.
+class WindowWatchingBoxes final : public platform::MessageBoxes {
+public:
+    struct Seen {
+        QString prompt;
+        bool overMainWindow;
+        bool beforeWelcome;
+    };
+
+    explicit WindowWatchingBoxes(const std::unique_ptr<MDIVaravoreziv>& main)
+        : m_main(main)
+    {
+    }
+    platform::MsgAnswer show(const QString& prompt, const QString&, platform::MsgStyle) override
+    {
+        seen.push_back(
+            { prompt, m_main && m_main->isVisible(), shell::findWindow(QStringLiteral("frmWelcome")) == nullptr });
+        return platform::MsgAnswer::Ok;
+    }
+
+    std::vector<Seen> seen;
+
+private:
+    const std::unique_ptr<MDIVaravoreziv>& m_main;
 };
 
 TEST_F(Program, EverySectionWindowOfEveryGameIsOneTheProgramMakes)
@@ -292,6 +322,35 @@ TEST_F(Program, CtrlXInTheSelectionsExitsAndCutsNothing)
         }));
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(ends, 1);
+}
+
+// On a first start the background colour is the first setting saved, before the window shows; where its folder
+// cannot be made, the user hears of it once, over the program's window and before its welcome, not over an empty
+// screen.
+TEST_F(Program, ASettingsSaveFailingAtTheStartIsToldOverTheWindow)
+{
+    writeFile("Tarvix", "a file where the settings' folder should be");
+    const QString file = QDir::current().filePath(QStringLiteral("Tarvix/Tarvix.conf"));
+    platform::services().settings
+        = std::make_unique<platform::FileSettingsStore>(QFile::encodeName(file).toStdString());
+    fakes.settings = nullptr;
+    auto boxes = std::make_unique<WindowWatchingBoxes>(main);
+    const std::vector<WindowWatchingBoxes::Seen>& seen = boxes->seen;
+    platform::services().messages = std::move(boxes);
+    fakes.messages = nullptr;
+
+    start();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].prompt.startsWith(QStringLiteral("The settings could not be saved to \"%1\" (").arg(file)))
+        << seen[0].prompt.toStdString();
+    EXPECT_TRUE(seen[0].overMainWindow);
+    EXPECT_TRUE(seen[0].beforeWelcome);
+    // The colour is kept for the run all the same.
+    EXPECT_EQ(main->backColor(), QColor(128, 128, 128));
+
+    // A later save that fails as well is not told again.
+    main->findChild<QAction*>(QStringLiteral("mnuStatusOff"))->trigger();
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST_F(Program, ExitWithUnsavedWinnersWaitsForYesOrNoAndYesSavesThem)

@@ -265,6 +265,8 @@ void MDIVaravoreziv::start() { MDIForm_Load(); }
 
 void MDIVaravoreziv::MDIForm_Load()
 {
+    // A notice of the start (the settings file could not take the colour) shows over the window, not before it.
+    platform::NoticeHold notices;
     const QRect whole = platform::screenGeometry();
     setGeometry(whole);
 
@@ -284,6 +286,7 @@ void MDIVaravoreziv::MDIForm_Load()
     show();
     // The frame, not only the inside of it, covers the screen, so the caption is in view.
     fitFrameToScreen(this, whole, kFrameLooks);
+    notices.release();
 
     shell::setLuckyNumberMode(false);
     shell::showWindow(QString::fromLatin1(core::windows::Welcome));
