@@ -4,9 +4,6 @@
 
 #include <QCryptographicHash>
 
-#include <filesystem>
-#include <system_error>
-
 using core::EntryList;
 using core::kMaxEntries;
 
@@ -68,21 +65,6 @@ namespace {
         return LoadOutcome::Read;
     }
 
-    // The folder the file is in, from the root down, so that the user can find it.
-    std::string folderShown(const std::string& file)
-    {
-        std::error_code failed;
-        const std::filesystem::path whole = std::filesystem::absolute(file, failed);
-        return failed ? std::string(".") : whole.parent_path().string();
-    }
-
-    const std::string kMost = std::to_string(kMaxEntries);
-
-    std::string quoted(const std::string& file) { return "\"" + file + "\""; }
-
-    const std::string kNotSaved = "The winners were not saved: ";
-    const std::string kLeft = " The file was left as it was.";
-
 }
 
 FileDigest digestOf(const std::string& bytes)
@@ -141,80 +123,6 @@ FileCheck checkTrackerFile(const std::string& path, const FileDigest& known)
         break;
     }
     return found;
-}
-
-std::string couldNotReadText(const std::string& file, const std::string& error)
-{
-    return "The past winners in " + quoted(file) + " could not be read (" + error + ").";
-}
-
-std::string loadNotice(const TrackerRead& read, const std::string& file)
-{
-    switch (read.outcome) {
-    case LoadOutcome::Unreadable:
-        return couldNotReadText(file, read.error)
-            + " The Tracker starts with an empty list, and Save will leave that file as it is.";
-    case LoadOutcome::Overfull:
-        // The file is oldest first and the list keeps its first winners: only deleting from the top keeps the
-        // newest draws.
-        return quoted(file) + " in the folder " + quoted(folderShown(file))
-            + " holds more winners than the Tracker keeps (" + kMost + "). The oldest " + kMost
-            + " are shown and the newest are not, so Save will leave that file as it is, and winners added now "
-              "cannot be saved to it. To save to it again, delete its oldest winners, at the top of the file, until "
-              "at most "
-            + kMost + " are left, then click \"Restore All\".";
-    case LoadOutcome::Read:
-    case LoadOutcome::Created:
-    case LoadOutcome::NotCreated:
-        break;
-    }
-    return {};
-}
-
-std::string saveRefusal(LoadOutcome outcome, const std::string& file)
-{
-    switch (outcome) {
-    case LoadOutcome::Unreadable:
-        return kNotSaved + quoted(file)
-            + " could not be read when the Tracker loaded it, and saving would replace the winners stored in it."
-            + kLeft + " Once it can be read, click \"Restore All\" to load it again.";
-    case LoadOutcome::Overfull:
-        // Told as it was at the load: the file may have been cut since, and the list may have been cleared.
-        return kNotSaved + quoted(file) + " held more winners than the Tracker keeps (" + kMost
-            + ") when the Tracker loaded it, so the list shown lacks the file's newest winners, and saving would "
-              "replace all the file holds with that list."
-            + kLeft + " To save to it again, delete its oldest winners, at the top of the file, until at most " + kMost
-            + " are left, then click \"Restore All\" to load it again.";
-    case LoadOutcome::Read:
-    case LoadOutcome::Created:
-    case LoadOutcome::NotCreated:
-        break;
-    }
-    return {};
-}
-
-std::string saveRefusal(FileNow now, const std::string& file, const std::string& error)
-{
-    switch (now) {
-    case FileNow::Unreadable:
-        return kNotSaved + quoted(file) + " has changed since the Tracker loaded it and could not be read (" + error
-            + "), and saving would replace the winners stored in it." + kLeft;
-    case FileNow::Overfull:
-        return kNotSaved + quoted(file)
-            + " has changed since the Tracker loaded it and now holds more winners than the Tracker keeps (" + kMost
-            + "), and saving would replace them all with the list shown." + kLeft;
-    case FileNow::AsKnown:
-    case FileNow::Changed:
-        break;
-    }
-    return {};
-}
-
-std::string changedFileQuestion(const std::string& file)
-{
-    return quoted(file)
-        + " has changed since the Tracker loaded it. Saving replaces all it holds now with the list shown. Do you "
-          "want to save anyway?";
 }
 
 std::vector<std::string> trackerLines(const EntryList& list)

@@ -52,19 +52,6 @@ struct FileCheck {
 };
 FileCheck checkTrackerFile(const std::string& path, const FileDigest& known);
 
-// What the user is told of a tracker file that could not be read, naming the file and saying why.
-std::string couldNotReadText(const std::string& file, const std::string& error);
-// What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
-// its folder and saying why; empty after any other load.
-std::string loadNotice(const TrackerRead& read, const std::string& file);
-// Why the list a load with `outcome` gave must not be saved over its file, naming the file; empty where it may.
-std::string saveRefusal(LoadOutcome outcome, const std::string& file);
-// Why a list must not be saved over its file as it is now, naming the file; empty where it may (with the user's
-// leave, where the file changed).
-std::string saveRefusal(FileNow now, const std::string& file, const std::string& error);
-// The question a save asks before it replaces a file that changed since the Tracker read it.
-std::string changedFileQuestion(const std::string& file);
-
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);
 // Replaces the file with the list. The old file stays as it was unless the whole new one could be written;

@@ -1,6 +1,7 @@
 #include "tracker/ui/trackerwindow.h"
 
 #include "tracker/entrylist.h"
+#include "tracker/filemessages.h"
 #include "tracker/trackerfamilies.h"
 #include "tracker/trackerfile.h"
 #include "tracker/ui/statsdriver.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tracker/trackerfile.h"
+
+#include <string>
+
+// What the Tracker tells the user of its files: why a load left winners out, why a save must not write, and what it
+// asks before replacing a file that changed.
+namespace tracker {
+
+// What the user is told of a tracker file that could not be read, naming the file and saying why.
+std::string couldNotReadText(const std::string& file, const std::string& error);
+// What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
+// its folder and saying why; empty after any other load.
+std::string loadNotice(const TrackerRead& read, const std::string& file);
+// Why the list a load with `outcome` gave must not be saved over its file, naming the file; empty where it may.
+std::string saveRefusal(LoadOutcome outcome, const std::string& file);
+// Why a list must not be saved over its file as it is now, naming the file; empty where it may (with the user's
+// leave, where the file changed).
+std::string saveRefusal(FileNow now, const std::string& file, const std::string& error);
+// The question a save asks before it replaces a file that changed since the Tracker read it.
+std::string changedFileQuestion(const std::string& file);
+
+}
