@@ -23,6 +23,12 @@ namespace {
 
     const std::string kNotSaved = "The winners were not saved: ";
     const std::string kLeft = " The file was left as it was.";
+    // The file is oldest first and the list keeps its first winners: only deleting from the top keeps the newest
+    // draws.
+    const std::string kCutOldest
+        = " To save to it again, delete its oldest winners, at the top of the file, until at most " + kMost
+        + " are left, then click \"Restore All\"";
+    const std::string kCloseWithoutSaving = "to close it without saving, answer No when asked to save the changes.";
 
 }
 
@@ -38,14 +44,11 @@ std::string loadNotice(const TrackerRead& read, const std::string& file)
         return couldNotReadText(file, read.error)
             + " The Tracker starts with an empty list, and Save will leave that file as it is.";
     case LoadOutcome::Overfull:
-        // The file is oldest first and the list keeps its first winners: only deleting from the top keeps the
-        // newest draws.
         return quoted(file) + " in the folder " + quoted(folderShown(file))
             + " holds more winners than the Tracker keeps (" + kMost + "). The oldest " + kMost
             + " are shown and the newest are not, so Save will leave that file as it is, and winners added now "
-              "cannot be saved to it. To save to it again, delete its oldest winners, at the top of the file, until "
-              "at most "
-            + kMost + " are left, then click \"Restore All\".";
+              "cannot be saved to it."
+            + kCutOldest + ".";
     case LoadOutcome::Read:
     case LoadOutcome::Created:
     case LoadOutcome::NotCreated:
@@ -66,8 +69,7 @@ std::string saveRefusal(LoadOutcome outcome, const std::string& file)
         return kNotSaved + quoted(file) + " held more winners than the Tracker keeps (" + kMost
             + ") when the Tracker loaded it, so the list shown lacks the file's newest winners, and saving would "
               "replace all the file holds with that list."
-            + kLeft + " To save to it again, delete its oldest winners, at the top of the file, until at most " + kMost
-            + " are left, then click \"Restore All\" to load it again.";
+            + kLeft + kCutOldest + " to load it again.";
     case LoadOutcome::Read:
     case LoadOutcome::Created:
     case LoadOutcome::NotCreated:
@@ -93,11 +95,19 @@ std::string saveRefusal(FileNow now, const std::string& file, const std::string&
     return {};
 }
 
-std::string changedFileQuestion(const std::string& file)
+std::string couldNotSaveText(const std::string& file, const std::string& error)
+{
+    return "The winners could not be saved to " + quoted(file) + " (" + error + ")." + kLeft;
+}
+
+std::string staysOpenText() { return " The Tracker stays open so that nothing is lost; " + kCloseWithoutSaving; }
+
+std::string changedFileQuestion(const std::string& file, bool closing)
 {
     return quoted(file)
         + " has changed since the Tracker loaded it. Saving replaces all it holds now with the list shown. Do you "
-          "want to save anyway?";
+          "want to save anyway?"
+        + (closing ? " If not, the Tracker stays open; " + kCloseWithoutSaving : std::string());
 }
 
 }

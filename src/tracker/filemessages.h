@@ -18,7 +18,13 @@ std::string saveRefusal(LoadOutcome outcome, const std::string& file);
 // Why a list must not be saved over its file as it is now, naming the file; empty where it may (with the user's
 // leave, where the file changed).
 std::string saveRefusal(FileNow now, const std::string& file, const std::string& error);
-// The question a save asks before it replaces a file that changed since the Tracker read it.
-std::string changedFileQuestion(const std::string& file);
+// Why the list could not be written to its file, with the system's reason.
+std::string couldNotSaveText(const std::string& file, const std::string& error);
+// What a save at a close adds where it does not go ahead: the close waits too, and the way out without saving is the
+// first question's No.
+std::string staysOpenText();
+// The question a save asks before it replaces a file that changed since the Tracker read it; at a close it also says
+// how to leave without saving.
+std::string changedFileQuestion(const std::string& file, bool closing);
 
 }

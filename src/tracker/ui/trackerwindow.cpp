@@ -75,11 +75,6 @@ namespace {
 
     constexpr int kHeight = 4335;
     const QString kCompileCaption = QStringLiteral("Compile Stats");
-    // Where a save at a close does not go ahead, the close waits too: the way out without saving is the first
-    // question's No.
-    const QString kCloseWithoutSaving
-        = QStringLiteral("to close it without saving, answer No when asked to save the changes.");
-
     const TrackerLayout& layoutOf(Family family) { return tracker::familyRow(kLayouts, family); }
 
     QString name(const char* text) { return QString::fromLatin1(text); }
@@ -245,11 +240,9 @@ bool TrackerWindow::SaveFile(bool closing)
         if (!refusal.empty())
             break;
         if (found.now == tracker::FileNow::Changed) {
-            QString question = QString::fromStdString(tracker::changedFileQuestion(row->file));
-            if (closing)
-                question += QStringLiteral(" If not, the Tracker stays open; ") + kCloseWithoutSaving;
             const auto answer
-                = platform::msgBox(question, platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
+                = platform::msgBox(QString::fromStdString(tracker::changedFileQuestion(row->file, closing)),
+                    platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
             if (answer != platform::MsgAnswer::Yes)
                 return false;
             known = found.digest;
@@ -258,13 +251,11 @@ bool TrackerWindow::SaveFile(bool closing)
         std::string error;
         if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error, &m_fileDigest))
             return true;
-        refusal = "The winners could not be saved to \"" + std::string(row->file) + "\" (" + error
-            + "). The file was left as it was.";
+        refusal = tracker::couldNotSaveText(row->file, error);
     }
-    QString failure = QString::fromStdString(refusal);
     if (closing)
-        failure += QStringLiteral(" The Tracker stays open so that nothing is lost; ") + kCloseWithoutSaving;
-    platform::msgBox(failure, platform::MsgStyle::Exclamation);
+        refusal += tracker::staysOpenText();
+    platform::msgBox(QString::fromStdString(refusal), platform::MsgStyle::Exclamation);
     return false;
 }
 
