@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-// What the file reader, the save and the settings lock share; no other folder includes it.
+// What the file reader, the save and the file lock share; no other folder includes it.
 namespace platform {
 
 // Closes a descriptor when its owner goes out of scope, whichever way.

@@ -1,8 +1,8 @@
 #include "platform/settingsstore.h"
 
 #include "platform/descriptor.h"
+#include "platform/filelock.h"
 #include "platform/settingsfile.h"
-#include "platform/settingslock.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -145,7 +145,7 @@ std::optional<std::string> FileSettingsStore::save()
 {
     if (const auto failed = makeFolders(folderOf(m_path)))
         return "its folder could not be made: " + *failed;
-    SettingsLock lock(m_path + ".lock");
+    FileLock lock(m_path);
     if (auto failed = lock.take())
         return failed;
     std::string bytes;

@@ -1,6 +1,6 @@
 #include "platform/settingsstore.h"
 
-#include "platform/settingscalls.h"
+#include "platform/lockcalls.h"
 
 #include "support/apptest.h"
 #include "support/skip.h"
@@ -61,18 +61,18 @@ private:
 };
 
 // The lock's calls as they were before a test replaced them, put back when it goes.
-class KeptSettingsCalls {
+class KeptLockCalls {
 public:
-    KeptSettingsCalls()
-        : m_kept(platform::settingsCalls())
+    KeptLockCalls()
+        : m_kept(platform::lockCalls())
     {
     }
-    ~KeptSettingsCalls() { platform::settingsCalls() = m_kept; }
-    KeptSettingsCalls(const KeptSettingsCalls&) = delete;
-    KeptSettingsCalls& operator=(const KeptSettingsCalls&) = delete;
+    ~KeptLockCalls() { platform::lockCalls() = m_kept; }
+    KeptLockCalls(const KeptLockCalls&) = delete;
+    KeptLockCalls& operator=(const KeptLockCalls&) = delete;
 
 private:
-    platform::SettingsCalls m_kept;
+    platform::LockCalls m_kept;
 };
 
 // The store's flock and the removal of its lock file, watched: each time it finds the lock held, the next of `onWait`
@@ -85,7 +85,7 @@ public:
         s_onWait = std::move(onWait);
         s_onRemove = std::move(onRemove);
         s_waits = 0;
-        platform::settingsCalls().flock = [](int fd, int operation) {
+        platform::lockCalls().flock = [](int fd, int operation) {
             const int result = ::flock(fd, operation);
             const int code = errno;
             if (result != 0 && code == EWOULDBLOCK && ++s_waits <= s_onWait.size())
@@ -93,7 +93,7 @@ public:
             errno = code;
             return result;
         };
-        platform::settingsCalls().unlink = [](const char* path) {
+        platform::lockCalls().unlink = [](const char* path) {
             if (s_onRemove)
                 s_onRemove();
             return ::unlink(path);
@@ -111,7 +111,7 @@ public:
     static std::size_t waits() { return s_waits; }
 
 private:
-    KeptSettingsCalls m_kept;
+    KeptLockCalls m_kept;
     static inline std::vector<std::function<void()>> s_onWait;
     static inline std::function<void()> s_onRemove;
     static inline std::size_t s_waits = 0;
@@ -414,15 +414,15 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
         { "a signal during the open", true, EINTR, false, {} },
         { "a signal during the lock", false, EINTR, false, {} },
     };
-    const KeptSettingsCalls system;
-    platform::settingsCalls().open = [](const char* name, int flags, mode_t mode) {
+    const KeptLockCalls system;
+    platform::lockCalls().open = [](const char* name, int flags, mode_t mode) {
         if (atOpen && error != 0 && std::string_view(name).ends_with(".lock")) {
             errno = std::exchange(error, 0);
             return -1;
         }
         return ::open(name, flags, mode);
     };
-    platform::settingsCalls().flock = [](int fd, int operation) {
+    platform::lockCalls().flock = [](int fd, int operation) {
         if (!atOpen && error != 0) {
             errno = std::exchange(error, 0);
             return -1;

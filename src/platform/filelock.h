@@ -7,17 +7,18 @@
 
 namespace platform {
 
-// The lock every copy of the program takes on "<file>.lock" to re-read and replace the settings file, held from
+// The lock every copy of the program takes on "<file>.lock" to re-read and replace a file of its own, held from
 // take() for as long as it lives. A flock of our own, on the path's bytes as they are: it dies with the process
 // that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it as any other.
-class SettingsLock {
+class FileLock {
 public:
-    explicit SettingsLock(std::string path);
-    // Removed while still held, so that no lock file is left beside the settings and a copy that waited on this one
+    // The lock of the file at `file`, beside it.
+    explicit FileLock(const std::string& file);
+    // Removed while still held, so that no lock file is left beside the file and a copy that waited on this one
     // finds, once it has the lock, that the name leads to its file no more.
-    ~SettingsLock();
-    SettingsLock(const SettingsLock&) = delete;
-    SettingsLock& operator=(const SettingsLock&) = delete;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
     // Nullopt once the lock is held; else why it could not be had. Another copy's hold is waited on a second at most.
     std::optional<std::string> take();

@@ -1,6 +1,6 @@
-#include "platform/settingslock.h"
+#include "platform/filelock.h"
 
-#include "platform/settingscalls.h"
+#include "platform/lockcalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,29 +10,28 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 
-SettingsCalls& settingsCalls()
+LockCalls& lockCalls()
 {
-    static SettingsCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+    static LockCalls calls { [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
         ::flock, ::unlink };
     return calls;
 }
 
-SettingsLock::SettingsLock(std::string path)
-    : m_path(std::move(path))
+FileLock::FileLock(const std::string& file)
+    : m_path(file + ".lock")
 {
 }
 
-SettingsLock::~SettingsLock()
+FileLock::~FileLock()
 {
     if (m_taken)
-        settingsCalls().unlink(m_path.c_str());
+        lockCalls().unlink(m_path.c_str());
 }
 
-std::optional<std::string> SettingsLock::take()
+std::optional<std::string> FileLock::take()
 {
     using Clock = std::chrono::steady_clock;
     // Another copy's save is over in milliseconds; a lock still held after a second is one not given up soon
@@ -55,7 +54,7 @@ std::optional<std::string> SettingsLock::take()
         // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
         // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
         const int fd = retried([&] {
-            return settingsCalls().open(
+            return lockCalls().open(
                 m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
         });
         const int code = errno;
@@ -68,7 +67,7 @@ std::optional<std::string> SettingsLock::take()
             return "its lock could not be taken: " + reason(errno);
         if (!S_ISREG(opened.st_mode))
             return "its lock file is not a regular file";
-        while (retried([&] { return settingsCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
+        while (retried([&] { return lockCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
             if (errno != EWOULDBLOCK)
                 return "its lock could not be taken: " + reason(errno);
             if (!pauseBeforeRetry())
