@@ -5,13 +5,28 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+    // The lock file as the user finds it: a name without a folder is in the current one.
+    std::string shownPath(const std::string& path)
+    {
+        if (path.starts_with('/'))
+            return path;
+        const std::unique_ptr<char, void (*)(void*)> current(::getcwd(nullptr, 0), std::free);
+        return current ? std::string(current.get()) + "/" + path : path;
+    }
+
+}
 
 LockCalls& lockCalls()
 {
@@ -45,12 +60,14 @@ std::optional<std::string> FileLock::take()
         std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(15), deadline - now));
         return true;
     };
+    // Named, as the user must remove what stands there before any save can go ahead.
+    const auto notRegular = [&] { return "its lock file \"" + shownPath(m_path) + "\" is not a regular file"; };
     for (;;) {
         // A pipe or a device in the lock file's place is never opened: opening some already acts on them.
         struct stat named { };
         const bool there = ::lstat(m_path.c_str(), &named) == 0;
         if (there && !S_ISREG(named.st_mode))
-            return "its lock file is not a regular file";
+            return notRegular();
         // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
         // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
         const int fd = retried([&] {
@@ -61,12 +78,13 @@ std::optional<std::string> FileLock::take()
         m_file.emplace(fd);
         // Named: one there that will not open (a run as another user left it, say) stops every save until it goes.
         if (fd < 0)
-            return "its lock file \"" + m_path + "\" could not be " + (there ? "opened: " : "made: ") + reason(code);
+            return "its lock file \"" + shownPath(m_path) + "\" could not be " + (there ? "opened: " : "made: ")
+                + reason(code);
         struct stat opened { };
         if (::fstat(m_file->get(), &opened) != 0)
             return "its lock could not be taken: " + reason(errno);
         if (!S_ISREG(opened.st_mode))
-            return "its lock file is not a regular file";
+            return notRegular();
         while (retried([&] { return lockCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
             if (errno != EWOULDBLOCK)
                 return "its lock could not be taken: " + reason(errno);

@@ -20,7 +20,8 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Nullopt once the lock is held; else why it could not be had. Another copy's hold is waited on a second at most.
+    // Nullopt once the lock is held; else why it could not be had, naming the lock file where it is the lock file
+    // that stands in the way. Another copy's hold is waited on a second at most.
     std::optional<std::string> take();
 
 private:

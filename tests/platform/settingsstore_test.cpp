@@ -496,7 +496,7 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
         const char* name;
         std::function<bool()> make; // false: this user cannot set the case up
         const char* cannot; // why make() can fail
-        const char* reason; // what the user is told; none where nothing is to be said
+        QString reason; // what the user is told; empty where nothing is to be said
     } const cases[] = {
         { "link to a device node",
             [&] {
@@ -505,29 +505,30 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
                 return ::mknod(node.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0
                     && QFile::link(node, conf);
             },
-            "no device node could be made here (only root may make one)", nullptr },
+            "no device node could be made here (only root may make one)", {} },
         { "pipe", [&] { return ::mkfifo(conf.toLocal8Bit().constData(), 0600) == 0; }, "the file system makes no pipes",
-            nullptr },
-        { "folder", [&] { return QDir().mkdir(conf); }, "the folder could not be made", nullptr },
+            {} },
+        { "folder", [&] { return QDir().mkdir(conf); }, "the folder could not be made", {} },
         { "without the right to read",
             [&] {
                 QFile file(conf);
                 return ::geteuid() != 0 && file.open(QIODevice::WriteOnly) && file.write("[Settings]\n") > 0
                     && file.setPermissions(QFileDevice::WriteOwner);
             },
-            "root reads every file", "it could not be read: Permission denied" },
+            "root reads every file", QStringLiteral("it could not be read: Permission denied") },
         { "longer than a settings file",
             [&] {
                 QFile file(conf);
                 return file.open(QIODevice::WriteOnly)
                     && file.write(QByteArray(qsizetype(platform::FileSettingsStore::kMaxBytes) + 1, '\n')) > 0;
             },
-            "the file could not be written", "it is longer than 1048576 bytes" },
+            "the file could not be written", QStringLiteral("it is longer than 1048576 bytes") },
         { "lock another copy holds", lockOfAnotherCopy, "the lock could not be taken",
-            "another program holds its lock" },
+            QStringLiteral("another program holds its lock") },
         { "lock that is a pipe",
             [&] { return ::mkfifo((conf + QStringLiteral(".lock")).toLocal8Bit().constData(), 0600) == 0; },
-            "the file system makes no pipes", "its lock file is not a regular file" },
+            "the file system makes no pipes",
+            QStringLiteral("its lock file \"%1.lock\" is not a regular file").arg(conf) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -554,9 +555,9 @@ TEST_F(SettingsStore, WhatStandsInTheWayIsNeverWaitedOnNorWrittenOver)
         EXPECT_EQ(store.value(QStringLiteral("Color")), QStringLiteral("8421504")) << "kept for the run";
         store.setValue(QStringLiteral("StatusBar"), QStringLiteral("0"));
         EXPECT_LT(waited.elapsed(), 2000) << "milliseconds the second change took";
-        if (c.reason) {
+        if (!c.reason.isEmpty()) {
             ASSERT_EQ(fakes.messages->shown.size(), 1u) << "told once";
-            EXPECT_EQ(fakes.messages->shown[0].prompt, failure(c.reason));
+            EXPECT_EQ(fakes.messages->shown[0].prompt.toStdString(), failure(c.reason).toStdString());
             EXPECT_EQ(fakes.messages->shown[0].style, platform::MsgStyle::Exclamation);
         } else {
             EXPECT_TRUE(fakes.messages->shown.empty());
