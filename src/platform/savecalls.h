@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <sys/types.h>
 
-// The system calls of the save whose failure cannot be brought about from outside at will: a disk that does not
-// take the bytes when flushed, a rename the system refuses, an owner or access list the new file cannot take; and
-// the moments of a save that a test must catch it at, as the writing of the text. They are reached through here so
-// that a test can put failing or watching ones in their place; the program itself never changes them.
+// The system calls of the save whose failure cannot be brought about from outside at will: a file system mounted
+// read-only, a disk that does not take the bytes when flushed, a rename the system refuses, an owner or access list
+// the new file cannot take; and the moments of a save that a test must catch it at, as the writing of the text. They
+// are reached through here so that a test can put failing or watching ones in their place; the program itself never
+// changes them.
 namespace platform {
 
 struct SaveCalls {
@@ -14,6 +15,8 @@ struct SaveCalls {
     ssize_t (*getrandom)(void* bytes, std::size_t size, unsigned flags);
     // Makes the temporary, which a folder refuses to a user who may not write in it (root it never refuses).
     int (*open)(const char* path, int flags, mode_t mode);
+    // Asks whether the old file may be written, which a read-only file system refuses even to root.
+    int (*access)(const char* path, int mode);
     // Writes the new text.
     ssize_t (*write)(int fd, const void* bytes, std::size_t size);
     int (*fsync)(int fd);

@@ -52,6 +52,12 @@ namespace {
         return code == EACCES || code == EPERM || code == EROFS || code == ENOSPC || code == EDQUOT;
     }
 
+    // Why the folder of `target` would not take the save's new file.
+    std::string folderRefusal(const std::string& target, int code)
+    {
+        return "its folder \"" + shownFolder(target) + "\" takes no new file: " + reason(code);
+    }
+
     // Where a save of `path` must write: the path itself, or the file a link leads to. Empty, with the
     // reason in *error, when that is anything but a regular file or nothing at all.
     std::string saveTarget(const std::string& path, struct stat& old, bool& exists, std::string* error)
@@ -82,9 +88,11 @@ namespace {
             setError(error, S_ISDIR(old.st_mode) ? reason(EISDIR) : "it is not a regular file");
             return {};
         }
-        // The owner took away the right to write it: renaming over it would get round that.
-        if (::access(target.c_str(), W_OK) != 0) {
-            setError(error, reason(errno));
+        // The owner took away the right to write it: renaming over it would get round that. A read-only file
+        // system refuses the folder's every new file too, so the user is sent there.
+        if (saveCalls().access(target.c_str(), W_OK) != 0) {
+            const int code = errno;
+            setError(error, code == EROFS ? folderRefusal(target, code) : reason(code));
             return {};
         }
         exists = true;
@@ -262,8 +270,8 @@ namespace {
 SaveCalls& saveCalls()
 {
     static SaveCalls calls { ::getrandom,
-        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }, ::write, ::fsync, ::rename,
-        ::fchown, ::getxattr, ::fsetxattr, ::fremovexattr, ::flock,
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }, ::access, ::write, ::fsync,
+        ::rename, ::fchown, ::getxattr, ::fsetxattr, ::fremovexattr, ::flock,
         [](int folder, const char* path, int flags) { return ::openat(folder, path, flags); } };
     return calls;
 }
@@ -295,7 +303,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         // reads as if the file had been; any other cause (too many open files, say) is no fault of the folder's.
         const int code = errno;
         if (folderRefuses(code))
-            setError(error, "its folder \"" + shownFolder(target) + "\" takes no new file: " + reason(code));
+            setError(error, folderRefusal(target, code));
         else
             setError(error, reason(code));
         return false;

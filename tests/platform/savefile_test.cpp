@@ -568,27 +568,43 @@ TEST(SaveFile, KeepsTheSetIdBitsThatItsOwnWriteClears)
     EXPECT_EQ(info.st_mode & 07777, 06750u) << std::oct << "0" << (info.st_mode & 07777);
 }
 
-// A temporary the save cannot make leaves the file as it was. Where the folder refused it (no right to write there, a
-// read-only file system, no room or quota left), the reason names the folder, else it would read as the file's own;
-// any other cause is no fault of the folder's and is told alone.
+// A temporary the save cannot make, or a file it may not write, leaves the file as it was. Where the folder refused
+// it (no right to write there, a read-only file system, no room or quota left), the reason names the folder, else it
+// would read as the file's own; any other cause is no fault of the folder's and is told alone.
 TEST(SaveFile, NamesTheFolderOnlyWhereItRefusedTheTemporary)
 {
     static int refusal;
     const struct {
         int code;
+        bool atAccess; // refused when the save asks whether it may write the file, before it makes the temporary
         bool folders; // the folder's refusal
         const char* reason;
     } cases[] = {
-        { EACCES, true, "Permission denied" },
-        { EPERM, true, "Operation not permitted" },
-        { EROFS, true, "Read-only file system" },
-        { ENOSPC, true, "No space left on device" },
-        { EDQUOT, true, "Disk quota exceeded" },
-        { EMFILE, false, "Too many open files" },
-        { ENAMETOOLONG, false, "File name too long" },
+        { EACCES, false, true, "Permission denied" },
+        { EPERM, false, true, "Operation not permitted" },
+        { EROFS, false, true, "Read-only file system" },
+        { ENOSPC, false, true, "No space left on device" },
+        { EDQUOT, false, true, "Disk quota exceeded" },
+        { EMFILE, false, false, "Too many open files" },
+        { ENAMETOOLONG, false, false, "File name too long" },
+        // A read-only file system refuses the file before the folder is asked for a new one.
+        { EROFS, true, true, "Read-only file system" },
+        { EACCES, true, false, "Permission denied" },
+    };
+    void (*const refuseTemporary)(platform::SaveCalls&) = [](platform::SaveCalls& calls) {
+        calls.open = [](const char*, int, mode_t) {
+            errno = refusal;
+            return -1;
+        };
+    };
+    void (*const refuseAccess)(platform::SaveCalls&) = [](platform::SaveCalls& calls) {
+        calls.access = [](const char*, int) {
+            errno = refusal;
+            return -1;
+        };
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(std::string(c.reason) + (c.atAccess ? ", asked whether the file may be written" : ""));
         QTemporaryDir dir;
         const std::string path = fileWithOneEntry(dir);
         ASSERT_FALSE(path.empty());
@@ -596,14 +612,7 @@ TEST(SaveFile, NamesTheFolderOnlyWhereItRefusedTheTemporary)
         refusal = c.code;
 
         std::string error;
-        const bool saved = saveThrough(
-            [](platform::SaveCalls& calls) {
-                calls.open = [](const char*, int, mode_t) {
-                    errno = refusal;
-                    return -1;
-                };
-            },
-            path, { "123" }, error);
+        const bool saved = saveThrough(c.atAccess ? refuseAccess : refuseTemporary, path, { "123" }, error);
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(
