@@ -97,9 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!text.empty() && text.back() != '\n');
     (void)tracker::checkWinnerEntry(game, list[0]);
 
-    tracker::FileDigest written;
-    require(tracker::writeTrackerFile(path, list, nullptr, &written));
-    require(tracker::checkTrackerFile(path, written).now == tracker::FileNow::AsKnown);
+    // The file still holds what was read, so the save writes it, and knows what it wrote.
+    const tracker::TrackerSave save = tracker::saveTrackerFile(path, list, read.digest);
+    require(save.written);
+    require(tracker::checkTrackerFile(path, save.found.digest).now == tracker::FileNow::AsKnown);
     std::string expected;
     for (const std::string& line : tracker::trackerLines(list))
         expected += line + "\r\n";

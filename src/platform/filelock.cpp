@@ -88,8 +88,10 @@ std::optional<std::string> FileLock::take()
         while (retried([&] { return lockCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
             if (errno != EWOULDBLOCK)
                 return "its lock could not be taken: " + reason(errno);
-            if (!pauseBeforeRetry())
+            if (!pauseBeforeRetry()) {
+                m_heldByAnother = true;
                 return "another program holds its lock";
+            }
         }
         // The copy that held it removed the file as it let go, and a third may have made a new one since: the
         // lock counts only on the file the name leads to.
@@ -97,8 +99,10 @@ std::optional<std::string> FileLock::take()
             m_taken = true;
             return std::nullopt;
         }
-        if (!pauseBeforeRetry())
+        if (!pauseBeforeRetry()) {
+            m_heldByAnother = true;
             return "another program holds its lock";
+        }
     }
 }
 

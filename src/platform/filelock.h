@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// The lock every copy of the program takes on "<file>.lock" to re-read and replace a file of its own, held from
-// take() for as long as it lives. A flock of our own, on the path's bytes as they are: it dies with the process
-// that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it as any other.
+// The lock every copy of the program takes on "<file>.lock" to re-read and replace a file of its own (the settings,
+// a tracker file), held from take() for as long as it lives. A flock of our own, on the path's bytes as they are: it
+// dies with the process that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it
+// as any other.
 class FileLock {
 public:
     // The lock of the file at `file`, beside it.
@@ -23,11 +24,14 @@ public:
     // Nullopt once the lock is held; else why it could not be had, naming the lock file where it is the lock file
     // that stands in the way. Another copy's hold is waited on a second at most.
     std::optional<std::string> take();
+    // Whether take() gave up because another program held the lock all that second.
+    bool heldByAnother() const { return m_heldByAnother; }
 
 private:
     std::string m_path;
     std::optional<Descriptor> m_file;
     bool m_taken = false;
+    bool m_heldByAnother = false;
 };
 
 }

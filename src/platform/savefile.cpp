@@ -276,7 +276,8 @@ SaveCalls& saveCalls()
     return calls;
 }
 
-bool replaceFile(const std::string& path, const std::string& bytes, std::string* error)
+bool replaceFile(
+    const std::string& path, const std::string& bytes, std::string* error, const std::function<bool()>& stillWanted)
 {
     struct stat old { };
     bool exists = false;
@@ -333,6 +334,8 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string*
         return fail(reason(errno));
     if (!fd.close())
         return fail(reason(errno));
+    if (stillWanted && !stillWanted())
+        return fail("the file changed while the save was written");
     if (saveCalls().rename(temporary.c_str(), target.c_str()) != 0)
         return fail(reason(errno));
     held.close();

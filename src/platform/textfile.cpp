@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,15 @@ std::string fieldText(const std::string& field)
     if (field.starts_with("\xEF\xBB\xBF"))
         return ' ' + field;
     return field;
+}
+
+std::string linkTarget(const std::string& path)
+{
+    struct stat named { };
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISLNK(named.st_mode))
+        return {};
+    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
 }
 
 bool createEmptyFile(const std::string& path)

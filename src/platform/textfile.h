@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,10 +72,16 @@ std::string fieldText(const std::string& field);
 // one's file stands whole. A save holds its temporary locked until the rename, however long it takes; one cut short
 // (the program killed mid-way) leaves its temporary behind, which a later save of that file removes once no save
 // holds it and it is ten minutes old (by its age alone where its lock cannot be asked about).
-bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// `stillWanted`, when given, is asked once every byte is on the disk, right before the new file takes the old one's
+// place: false leaves the old file as it was (another program may have written it meanwhile).
+bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr,
+    const std::function<bool()>& stillWanted = {});
 // Writes lines, each ended by CR LF, as replaceFile does.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
+// Where a link at `path` leads, from the root down: the file a save of `path` writes. Empty where `path` is no link,
+// or a link that leads nowhere.
+std::string linkTarget(const std::string& path);
 // Creates an empty file where there is nothing of that name; false when it cannot be created.
 bool createEmptyFile(const std::string& path);
 std::optional<QDateTime> lastModified(const std::string& path);

@@ -59,45 +59,35 @@ std::string loadNotice(const TrackerRead& read, const std::string& file)
 
 std::string saveRefusal(LoadOutcome outcome, const std::string& file)
 {
-    switch (outcome) {
-    case LoadOutcome::Unreadable:
+    if (outcome == LoadOutcome::Unreadable)
         return kNotSaved + quoted(file)
             + " could not be read when the Tracker loaded it, and saving would replace the winners stored in it."
             + kLeft + " Once it can be read, click \"Restore All\" to load it again.";
-    case LoadOutcome::Overfull:
-        // Told as it was at the load: the file may have been cut since, and the list may have been cleared.
-        return kNotSaved + quoted(file) + " held more winners than the Tracker keeps (" + kMost
-            + ") when the Tracker loaded it, so the list shown lacks the file's newest winners, and saving would "
-              "replace all the file holds with that list."
-            + kLeft + kCutOldest + " to load it again.";
-    case LoadOutcome::Read:
-    case LoadOutcome::Created:
-    case LoadOutcome::NotCreated:
-        break;
-    }
-    return {};
+    // Told as it was at the load: the file may have been cut since, and the list may have been cleared.
+    return kNotSaved + quoted(file) + " held more winners than the Tracker keeps (" + kMost
+        + ") when the Tracker loaded it, so the list shown lacks the file's newest winners, and saving would replace "
+          "all the file holds with that list."
+        + kLeft + kCutOldest + " to load it again.";
 }
 
-std::string saveRefusal(FileNow now, const std::string& file, const std::string& error)
+std::string saveFailure(const TrackerSave& save, const std::string& file)
 {
-    switch (now) {
+    const std::string changed = kNotSaved + quoted(file) + " has changed since the Tracker loaded it and ";
+    switch (save.found.now) {
     case FileNow::Unreadable:
-        return kNotSaved + quoted(file) + " has changed since the Tracker loaded it and could not be read (" + error
+        return changed + "could not be read (" + save.found.error
             + "), and saving would replace the winners stored in it." + kLeft;
     case FileNow::Overfull:
-        return kNotSaved + quoted(file)
-            + " has changed since the Tracker loaded it and now holds more winners than the Tracker keeps (" + kMost
+        return changed + "now holds more winners than the Tracker keeps (" + kMost
             + "), and saving would replace them all with the list shown." + kLeft;
     case FileNow::AsKnown:
     case FileNow::Changed:
         break;
     }
-    return {};
-}
-
-std::string couldNotSaveText(const std::string& file, const std::string& error)
-{
-    return "The winners could not be saved to " + quoted(file) + " (" + error + ")." + kLeft;
+    if (save.locked)
+        return kNotSaved + "another copy of the program is saving " + quoted(file) + " (" + save.error + ")." + kLeft
+            + " Save again in a moment, and you will be asked before what it saved is replaced.";
+    return "The winners could not be saved to " + quoted(file) + " (" + save.error + ")." + kLeft;
 }
 
 std::string staysOpenText() { return " The Tracker stays open so that nothing is lost; " + kCloseWithoutSaving; }

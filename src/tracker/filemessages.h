@@ -13,13 +13,11 @@ std::string couldNotReadText(const std::string& file, const std::string& error);
 // What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
 // its folder and saying why; empty after any other load.
 std::string loadNotice(const TrackerRead& read, const std::string& file);
-// Why the list a load with `outcome` gave must not be saved over its file, naming the file; empty where it may.
+// Why the list a load with `outcome` (Overfull or Unreadable) must not be saved over its file, naming the file.
 std::string saveRefusal(LoadOutcome outcome, const std::string& file);
-// Why a list must not be saved over its file as it is now, naming the file; empty where it may (with the user's
-// leave, where the file changed).
-std::string saveRefusal(FileNow now, const std::string& file, const std::string& error);
-// Why the list could not be written to its file, with the system's reason.
-std::string couldNotSaveText(const std::string& file, const std::string& error);
+// Why a save that neither wrote the file nor found it changed left it alone, naming the file: the file cannot be
+// read or holds more winners now, another copy of the program is saving it, or it could not be written.
+std::string saveFailure(const TrackerSave& save, const std::string& file);
 // What a save at a close adds where it does not go ahead: the close waits too, and the way out without saving is the
 // first question's No.
 std::string staysOpenText();

@@ -1,5 +1,6 @@
 #include "tracker/trackerfile.h"
 
+#include "platform/filelock.h"
 #include "platform/textfile.h"
 
 #include <QCryptographicHash>
@@ -39,7 +40,16 @@ namespace {
         return Found::Unreadable;
     }
 
-    // Reads the fields of a file's bytes into the list, as readTrackerFile does.
+    // What a save writes: one line a slot, up to the first empty one.
+    std::string fileBytes(const EntryList& list)
+    {
+        std::string bytes;
+        for (const std::string& line : trackerLines(list))
+            bytes += line + "\r\n";
+        return bytes;
+    }
+
+    // Reads the fields of a file's bytes into the list: the oldest 75 winners, with what is past them told.
     LoadOutcome readFields(std::string bytes, EntryList& list, std::string& error)
     {
         platform::SequentialReader reader;
@@ -133,16 +143,35 @@ std::vector<std::string> trackerLines(const EntryList& list)
     return lines;
 }
 
-bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error, FileDigest* written)
+TrackerSave saveTrackerFile(const std::string& path, const EntryList& list, const FileDigest& known)
 {
-    std::string bytes;
-    for (const std::string& line : trackerLines(list))
-        bytes += line + "\r\n";
-    if (!platform::replaceFile(path, bytes, error))
-        return false;
-    if (written)
-        *written = digestOf(bytes);
-    return true;
+    TrackerSave save;
+    // Beside the file the save writes, so that two names for one file share one lock.
+    const std::string target = platform::linkTarget(path);
+    platform::FileLock lock(target.empty() ? path : target);
+    if (auto failed = lock.take()) {
+        save.error = std::move(*failed);
+        save.locked = lock.heldByAnother();
+        return save;
+    }
+    save.found = checkTrackerFile(path, known);
+    if (save.found.now != FileNow::AsKnown)
+        return save;
+    const std::string bytes = fileBytes(list);
+    const auto unchanged = [&] {
+        save.found = checkTrackerFile(path, known);
+        return save.found.now == FileNow::AsKnown;
+    };
+    if (!platform::replaceFile(path, bytes, &save.error, unchanged))
+        return save;
+    save.written = true;
+    save.found.digest = digestOf(bytes);
+    return save;
+}
+
+bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error)
+{
+    return platform::replaceFile(path, fileBytes(list), error);
 }
 
 }

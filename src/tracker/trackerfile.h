@@ -21,7 +21,7 @@ enum class LoadOutcome {
 };
 
 // Tells a file's bytes from any others, so that a save can see whether the file still holds what the Tracker read
-// or wrote. A file that is not there counts as an empty one: replacing either loses no winner.
+// or wrote: the digest of no bytes where it read nothing (a file it made empty, or none at all).
 using FileDigest = std::string;
 FileDigest digestOf(const std::string& bytes);
 
@@ -52,11 +52,23 @@ struct FileCheck {
 };
 FileCheck checkTrackerFile(const std::string& path, const FileDigest& known);
 
+// What a save of the list found and did.
+struct TrackerSave {
+    FileCheck found; // the file under the lock; once written, what it holds is the list
+    bool written = false;
+    bool locked = false; // another program (another copy, saving the file) held the lock throughout
+    std::string error; // why the file was not written where it was AsKnown: its lock or its replacement failed
+};
+// Replaces the file with the list where it still holds the bytes `known`, or nothing. Every copy of the program
+// saves a tracker file under one lock beside it, held from the compare until the new file is in place, so that no
+// copy's save lands unseen between the two; and the file is compared once more just before it is replaced, for
+// another program's write that came during the flush. A file found otherwise is left as it was.
+TrackerSave saveTrackerFile(const std::string& path, const core::EntryList& list, const FileDigest& known);
+
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);
-// Replaces the file with the list. The old file stays as it was unless the whole new one could be written;
-// on failure the reason goes into *error, on success the digest of what was written into *written.
-bool writeTrackerFile(
-    const std::string& path, const core::EntryList& list, std::string* error = nullptr, FileDigest* written = nullptr);
+// Replaces the file with the list, whatever it holds. The old file stays as it was unless the whole new one could
+// be written; on failure the reason goes into *error.
+bool writeTrackerFile(const std::string& path, const core::EntryList& list, std::string* error = nullptr);
 
 }

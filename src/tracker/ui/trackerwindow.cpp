@@ -181,8 +181,9 @@ void TrackerWindow::Form_Load()
     showFileDate();
 }
 
-// Asks about unsaved changes before the window goes. A save that fails, or a question left without an answer,
-// keeps the window open with its list, so the typed winners are not lost with it.
+// Asks about unsaved changes before the window goes. A save that does not go ahead (refused, failed, or No to
+// replacing a file that changed), or a question left without an answer, keeps the window open with its list, so the
+// typed winners are not lost with it.
 bool TrackerWindow::queryUnload()
 {
     if (tracker::savedText(m_family) == listText())
@@ -230,33 +231,32 @@ bool TrackerWindow::SaveFile(bool closing)
     const GameRow* row = tracker::currentRow(m_family);
     if (!row)
         return false;
-    std::string refusal = tracker::saveRefusal(m_loadOutcome, row->file);
-    // The file as it is now: what was written to it since the Tracker read it is replaced only on the user's word,
-    // and the word holds only for what the file held when asked.
+    const auto refuse = [&](std::string why) {
+        if (closing)
+            why += tracker::staysOpenText();
+        platform::msgBox(QString::fromStdString(why), platform::MsgStyle::Exclamation);
+        return false;
+    };
+    // A list that lacks winners of the file is never saved over it.
+    if (m_loadOutcome == tracker::LoadOutcome::Overfull || m_loadOutcome == tracker::LoadOutcome::Unreadable)
+        return refuse(tracker::saveRefusal(m_loadOutcome, row->file));
+    // What was written to the file since the Tracker read or saved it is replaced only on the user's word, and the
+    // word holds only for what the file held when asked.
     tracker::FileDigest known = m_fileDigest;
-    while (refusal.empty()) {
-        const tracker::FileCheck found = tracker::checkTrackerFile(row->file, known);
-        refusal = tracker::saveRefusal(found.now, row->file, found.error);
-        if (!refusal.empty())
-            break;
-        if (found.now == tracker::FileNow::Changed) {
-            const auto answer
-                = platform::msgBox(QString::fromStdString(tracker::changedFileQuestion(row->file, closing)),
-                    platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
-            if (answer != platform::MsgAnswer::Yes)
-                return false;
-            known = found.digest;
-            continue;
-        }
-        std::string error;
-        if (tracker::writeTrackerFile(row->file, *tracker::currentList(m_family), &error, &m_fileDigest))
+    for (;;) {
+        const tracker::TrackerSave save = tracker::saveTrackerFile(row->file, *tracker::currentList(m_family), known);
+        if (save.written) {
+            m_fileDigest = save.found.digest;
             return true;
-        refusal = tracker::couldNotSaveText(row->file, error);
+        }
+        if (save.found.now != tracker::FileNow::Changed)
+            return refuse(tracker::saveFailure(save, row->file));
+        const auto answer = platform::msgBox(QString::fromStdString(tracker::changedFileQuestion(row->file, closing)),
+            platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
+        if (answer != platform::MsgAnswer::Yes)
+            return false;
+        known = save.found.digest;
     }
-    if (closing)
-        refusal += tracker::staysOpenText();
-    platform::msgBox(QString::fromStdString(refusal), platform::MsgStyle::Exclamation);
-    return false;
 }
 
 void TrackerWindow::ListWinners(const std::string* newEntry)

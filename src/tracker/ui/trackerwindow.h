@@ -29,8 +29,9 @@ public:
     void LoadFile();
     // Writes the list to its file; a failure is reported and leaves the old file as it was. A file that
     // could not be read at the last load, or held more winners than the list keeps, is never written over: some
-    // of its winners were never shown. Nor is one that cannot be read or holds more winners now; one changed
-    // otherwise since the Tracker read or wrote it is replaced only on the user's Yes.
+    // of its winners were never shown. Nor is one that cannot be read or holds more winners now, nor one that
+    // another copy of the program is saving; one changed otherwise since the Tracker read or wrote it is replaced
+    // only on the user's Yes.
     bool SaveFile(bool closing = false);
     // Stores a newly typed winner when one is given, then draws the list text anew.
     void ListWinners(const std::string* newEntry = nullptr);

@@ -20,10 +20,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -578,7 +580,9 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
 
 // The file rewritten after the Tracker read it, by hand or by another copy of the program: a save replaces it at once
 // only where nothing the list lacks would be lost, never where it cannot be read or holds more winners than the
-// Tracker keeps, and otherwise on the user's Yes alone. What a save wrote is what the Tracker knows from then on.
+// Tracker keeps, and otherwise on the user's Yes alone. A change that lands while the save is flushed (another copy's
+// save) is asked about in turn; a copy that holds the file's lock all the while is waited on, then named. What a save
+// wrote is what the Tracker knows from then on.
 TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
 {
     const auto winners = [](int first, int count) {
@@ -592,15 +596,29 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
     const QString question = QStringLiteral("\"Pick3.tvx\" has changed since the Tracker loaded it. Saving replaces "
                                             "all it holds now with the list shown. Do you want to save anyway?");
     const QString closing = QStringLiteral("There have been changes made. Do you want to save them?");
+    const QString atClose
+        = QStringLiteral(" If not, the Tracker stays open; to close it without saving, answer No when "
+                         "asked to save the changes.");
     const QString notSaved = QStringLiteral("The winners were not saved: \"Pick3.tvx\" has changed since the Tracker "
                                             "loaded it and ");
+    // Another copy of the program in the midst of its save of the file.
+    std::optional<int> lockOfAnotherCopy;
+    const auto holdTheLock = [&] {
+        const int fd = ::open("Pick3.tvx.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        lockOfAnotherCopy = fd;
+    };
+    enum class When { Never, AtTheFlush };
     const struct {
         const char* name;
-        std::function<void()> change;
+        std::function<void()> change; // after the load
         std::vector<MsgAnswer> answers;
         bool closing; // saved through the closing question instead of Save
         QStringList prompts; // of the boxes shown
-        std::optional<QByteArray> written; // none: the file stays as it was changed
+        std::optional<QByteArray> written; // none: the file stays as the last change left it
+        When when = When::Never; // when `again` changes the file once more, during the save
+        std::function<void()> again = {};
     } cases[] = {
         { "touched only",
             [&] {
@@ -631,13 +649,19 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         { "10 other winners, Yes", [&] { writeFile("Pick3.tvx", winners(200, 10)); }, { MsgAnswer::Yes }, false,
             { question }, list },
         { "10 other winners, Yes at a close", [&] { writeFile("Pick3.tvx", winners(200, 10)); },
-            { MsgAnswer::Yes, MsgAnswer::Yes }, true,
-            { closing,
-                question
-                    + QStringLiteral(" If not, the Tracker stays open; to close it without saving, answer No when "
-                                     "asked to save the changes.") },
-            list },
+            { MsgAnswer::Yes, MsgAnswer::Yes }, true, { closing, question + atClose }, list },
+        // Another copy's save, landing before the new file takes the old one's place.
+        { "saved by another copy during the flush", [] {}, { MsgAnswer::No }, false, { question }, std::nullopt,
+            When::AtTheFlush, [&] { writeFile("Pick3.tvx", winners(200, 10)); } },
+        { "saved by another copy during the flush, Yes", [] {}, { MsgAnswer::Yes }, false, { question }, list,
+            When::AtTheFlush, [&] { writeFile("Pick3.tvx", winners(200, 10)); } },
+        { "another copy holding the lock", holdTheLock, {}, false,
+            { QStringLiteral("The winners were not saved: another copy of the program is saving \"Pick3.tvx\" "
+                             "(another program holds its lock). The file was left as it was. Save again in a "
+                             "moment, and you will be asked before what it saved is replaced.") },
+            std::nullopt },
     };
+    static std::function<void()> atTheFlush;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fakes.messages->shown.clear();
@@ -649,26 +673,50 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         window->ListWinners(&entry);
         const std::string shown = listOf(window, "rtxtPick3Stats").toStdString();
         c.change();
-        const QString changed = whatIsAt(QStringLiteral("Pick3.tvx"));
+        QString changed = whatIsAt(QStringLiteral("Pick3.tvx"));
+        const auto changeAgain = [&] {
+            c.again();
+            changed = whatIsAt(QStringLiteral("Pick3.tvx"));
+        };
+        const platform::SaveCalls system = platform::saveCalls();
+        if (c.when == When::AtTheFlush) {
+            atTheFlush = changeAgain;
+            platform::saveCalls().fsync = [](int fd) {
+                if (const auto change = std::exchange(atTheFlush, nullptr))
+                    change();
+                return ::fsync(fd);
+            };
+        }
         for (const MsgAnswer answer : c.answers)
             fakes.messages->answer(answer);
         if (c.closing) {
-            EXPECT_TRUE(window->closeWindow());
+            EXPECT_EQ(window->closeWindow(), c.written.has_value());
         } else {
             click(window, "cmdPick3Save");
+        }
+        platform::saveCalls() = system;
+        if (lockOfAnotherCopy) {
+            // Let go as a copy of the program does: the file removed while the lock is still held.
+            ::unlink("Pick3.tvx.lock");
+            ::close(*std::exchange(lockOfAnotherCopy, std::nullopt));
         }
 
         QStringList prompts;
         for (const auto& m : fakes.messages->shown)
             prompts << m.prompt;
-        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_EQ(prompts.join(u'|').toStdString(), c.prompts.join(u'|').toStdString());
         if (c.written) {
             EXPECT_TRUE(fileBytes("Pick3.tvx") == *c.written);
         } else {
             EXPECT_EQ(whatIsAt(QStringLiteral("Pick3.tvx")), changed);
         }
-        if (c.closing)
+        EXPECT_FALSE(QFile::exists(QStringLiteral("Pick3.tvx.lock"))) << "the lock file goes with the save";
+        if (c.closing) {
+            EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")) == window, !c.written.has_value());
+            if (!c.written)
+                window->closeWindow(); // No to the first question
             continue;
+        }
         EXPECT_EQ(appState().Pick3SavedText == shown, c.written.has_value()) << "what closing asks about";
         if (c.written) {
             // The Tracker knows the bytes it wrote: saving again asks nothing.
