@@ -92,11 +92,13 @@ std::string saveFailure(const TrackerSave& save, const std::string& file)
 
 std::string staysOpenText() { return " The Tracker stays open so that nothing is lost; " + kCloseWithoutSaving; }
 
-std::string changedFileQuestion(const std::string& file, bool closing)
+std::string changedFileQuestion(const std::string& file, const std::string& linkedTo, bool closing)
 {
-    return quoted(file)
-        + " has changed since the Tracker loaded it. Saving replaces all it holds now with the list shown. Do you "
-          "want to save anyway?"
+    // Through a link the save writes another file, which the user may know by that name alone.
+    return quoted(file) + " has changed since the Tracker loaded it"
+        + (linkedTo.empty() ? ". Saving replaces all it holds now"
+                            : ", and it is a link to " + quoted(linkedTo) + ": saving replaces all that file holds now")
+        + " with the list shown. Do you want to save anyway?"
         + (closing ? " If not, the Tracker stays open; " + kCloseWithoutSaving : std::string());
 }
 

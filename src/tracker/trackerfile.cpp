@@ -115,6 +115,7 @@ FileCheck checkTrackerFile(const std::string& path, const FileDigest& known)
     case Found::Bytes:
         break;
     }
+    found.linkedTo = platform::linkTarget(path);
     found.digest = digestOf(bytes);
     if (found.digest == known)
         return found;

@@ -49,6 +49,7 @@ struct FileCheck {
     FileNow now = FileNow::AsKnown;
     std::string error; // why an Unreadable file could not be read
     FileDigest digest = digestOf({}); // of what the file holds now
+    std::string linkedTo; // where the file leads, from the root down, where it is a link: the file a save writes
 };
 FileCheck checkTrackerFile(const std::string& path, const FileDigest& known);
 

@@ -251,7 +251,8 @@ bool TrackerWindow::SaveFile(bool closing)
         }
         if (save.found.now != tracker::FileNow::Changed)
             return refuse(tracker::saveFailure(save, row->file));
-        const auto answer = platform::msgBox(QString::fromStdString(tracker::changedFileQuestion(row->file, closing)),
+        const auto answer = platform::msgBox(
+            QString::fromStdString(tracker::changedFileQuestion(row->file, save.found.linkedTo, closing)),
             platform::MsgStyle::YesNoExclamation, QStringLiteral("Just Checking"));
         if (answer != platform::MsgAnswer::Yes)
             return false;

@@ -601,6 +601,7 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
                          "asked to save the changes.");
     const QString notSaved = QStringLiteral("The winners were not saved: \"Pick3.tvx\" has changed since the Tracker "
                                             "loaded it and ");
+    const QString pick4 = QDir::current().filePath(QStringLiteral("Pick4.tvx"));
     // Another copy of the program in the midst of its save of the file.
     std::optional<int> lockOfAnotherCopy;
     const auto holdTheLock = [&] {
@@ -660,12 +661,26 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
                              "(another program holds its lock). The file was left as it was. Save again in a "
                              "moment, and you will be asked before what it saved is replaced.") },
             std::nullopt },
+        // The save would write the file the link leads to, which the question must name.
+        { "a link to another tracker file",
+            [&] {
+                writeFile("Pick4.tvx", winners(2000, 10));
+                ASSERT_TRUE(QFile::remove(QStringLiteral("Pick3.tvx")));
+                ASSERT_TRUE(QFile::link(QStringLiteral("Pick4.tvx"), QStringLiteral("Pick3.tvx")));
+            },
+            { MsgAnswer::No }, false,
+            { QStringLiteral("\"Pick3.tvx\" has changed since the Tracker loaded it, and it is a link to \"%1\": "
+                             "saving replaces all that file holds now with the list shown. Do you want to save "
+                             "anyway?")
+                    .arg(pick4) },
+            std::nullopt },
     };
     static std::function<void()> atTheFlush;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fakes.messages->shown.clear();
         QFile::remove(QStringLiteral("Pick3.tvx"));
+        QFile::remove(QStringLiteral("Pick4.tvx"));
         QDir().rmdir(QStringLiteral("Pick3.tvx"));
         writeFile("Pick3.tvx", read);
         TrackerWindow* window = open(core::Game::Pick3);
