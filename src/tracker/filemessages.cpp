@@ -72,7 +72,7 @@ std::string saveRefusal(LoadOutcome outcome, const std::string& file)
 
 std::string saveFailure(const TrackerSave& save, const std::string& file)
 {
-    const std::string changed = kNotSaved + quoted(file) + " has changed since the Tracker loaded it and ";
+    const std::string changed = kNotSaved + quoted(file) + " has changed since the Tracker read or saved it and ";
     switch (save.found.now) {
     case FileNow::Unreadable:
         return changed + "could not be read (" + save.found.error
@@ -95,7 +95,7 @@ std::string staysOpenText() { return " The Tracker stays open so that nothing is
 std::string changedFileQuestion(const std::string& file, const std::string& linkedTo, bool closing)
 {
     // Through a link the save writes another file, which the user may know by that name alone.
-    return quoted(file) + " has changed since the Tracker loaded it"
+    return quoted(file) + " has changed since the Tracker read or saved it"
         + (linkedTo.empty() ? ". Saving replaces all it holds now"
                             : ", and it is a link to " + quoted(linkedTo) + ": saving replaces all that file holds now")
         + " with the list shown. Do you want to save anyway?"

@@ -21,9 +21,9 @@ std::string saveFailure(const TrackerSave& save, const std::string& file);
 // What a save at a close adds where it does not go ahead: the close waits too, and the way out without saving is the
 // first question's No.
 std::string staysOpenText();
-// The question a save asks before it replaces a file that changed since the Tracker read it, naming the file a link
-// in its place leads to (`linkedTo`, where not empty), which is the one replaced; at a close it also says how to leave
-// without saving.
+// The question a save asks before it replaces a file that changed since the Tracker read or saved it, naming the file a
+// link in its place leads to (`linkedTo`, where not empty), which is the one replaced; at a close it also says how to
+// leave without saving.
 std::string changedFileQuestion(const std::string& file, const std::string& linkedTo, bool closing);
 
 }

@@ -593,14 +593,15 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
     };
     const QByteArray read = winners(100, 10);
     const QByteArray list = read + "999\r\n";
-    const QString question = QStringLiteral("\"Pick3.tvx\" has changed since the Tracker loaded it. Saving replaces "
-                                            "all it holds now with the list shown. Do you want to save anyway?");
+    const QString question
+        = QStringLiteral("\"Pick3.tvx\" has changed since the Tracker read or saved it. Saving replaces "
+                         "all it holds now with the list shown. Do you want to save anyway?");
     const QString closing = QStringLiteral("There have been changes made. Do you want to save them?");
     const QString atClose
         = QStringLiteral(" If not, the Tracker stays open; to close it without saving, answer No when "
                          "asked to save the changes.");
     const QString notSaved = QStringLiteral("The winners were not saved: \"Pick3.tvx\" has changed since the Tracker "
-                                            "loaded it and ");
+                                            "read or saved it and ");
     const QString pick4 = QDir::current().filePath(QStringLiteral("Pick4.tvx"));
     // Another copy of the program in the midst of its save of the file.
     std::optional<int> lockOfAnotherCopy;
@@ -669,9 +670,10 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
                 ASSERT_TRUE(QFile::link(QStringLiteral("Pick4.tvx"), QStringLiteral("Pick3.tvx")));
             },
             { MsgAnswer::No }, false,
-            { QStringLiteral("\"Pick3.tvx\" has changed since the Tracker loaded it, and it is a link to \"%1\": "
-                             "saving replaces all that file holds now with the list shown. Do you want to save "
-                             "anyway?")
+            { QStringLiteral(
+                "\"Pick3.tvx\" has changed since the Tracker read or saved it, and it is a link to \"%1\": "
+                "saving replaces all that file holds now with the list shown. Do you want to save "
+                "anyway?")
                     .arg(pick4) },
             std::nullopt },
     };
