@@ -57,7 +57,7 @@ std::string loadNotice(const TrackerRead& read, const std::string& file)
     return {};
 }
 
-std::string saveRefusal(LoadOutcome outcome, const std::string& file)
+std::string saveRefusal(LoadOutcome outcome, const std::string& file, FileNow now)
 {
     if (outcome == LoadOutcome::Unreadable)
         return kNotSaved + quoted(file)
@@ -67,7 +67,10 @@ std::string saveRefusal(LoadOutcome outcome, const std::string& file)
     return kNotSaved + quoted(file) + " held more winners than the Tracker keeps (" + kMost
         + ") when the Tracker loaded it, so the list shown lacks the file's newest winners, and saving would replace "
           "all the file holds with that list."
-        + kLeft + kCutOldest + " to load it again.";
+        + kLeft
+        + (now == FileNow::Changed ? " It now holds at most " + kMost
+                    + " winners, so all that is left to do is to click \"Restore All\" to load it again."
+                                   : kCutOldest + " to load it again.");
 }
 
 std::string saveFailure(const TrackerSave& save, const std::string& file)

@@ -13,8 +13,9 @@ std::string couldNotReadText(const std::string& file, const std::string& error);
 // What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
 // its folder and saying why; empty after any other load.
 std::string loadNotice(const TrackerRead& read, const std::string& file);
-// Why the list a load with `outcome` (Overfull or Unreadable) must not be saved over its file, naming the file.
-std::string saveRefusal(LoadOutcome outcome, const std::string& file);
+// Why the list a load with `outcome` (Overfull or Unreadable) must not be saved over its file, naming the file; `now`
+// tells whether the file still holds more winners than the list keeps.
+std::string saveRefusal(LoadOutcome outcome, const std::string& file, FileNow now);
 // Why a save that neither wrote the file nor found it changed left it alone, naming the file: the file cannot be
 // read or holds more winners now, another copy of the program is saving it, or it could not be written.
 std::string saveFailure(const TrackerSave& save, const std::string& file);

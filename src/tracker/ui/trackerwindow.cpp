@@ -237,9 +237,10 @@ bool TrackerWindow::SaveFile(bool closing)
         platform::msgBox(QString::fromStdString(why), platform::MsgStyle::Exclamation);
         return false;
     };
-    // A list that lacks winners of the file is never saved over it.
+    // A list that lacks winners of the file is never saved over it; what to do about it depends on the file now.
     if (m_loadOutcome == tracker::LoadOutcome::Overfull || m_loadOutcome == tracker::LoadOutcome::Unreadable)
-        return refuse(tracker::saveRefusal(m_loadOutcome, row->file));
+        return refuse(
+            tracker::saveRefusal(m_loadOutcome, row->file, tracker::checkTrackerFile(row->file, m_fileDigest).now));
     // What was written to the file since the Tracker read or saved it is replaced only on the user's word, and the
     // word holds only for what the file held when asked.
     tracker::FileDigest known = m_fileDigest;

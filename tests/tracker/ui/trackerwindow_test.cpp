@@ -527,6 +527,10 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
         "loaded it, so the list shown lacks the file's newest winners, and saving would replace all the file holds "
         "with that list. The file was left as it was. To save to it again, delete its oldest winners, at the top of "
         "the file, until at most 75 are left, then click \"Restore All\" to load it again.");
+    // Once the file holds no more than the Tracker keeps, only reading it again is left to do.
+    const QString refusedSinceCut = refused.left(refused.indexOf(QStringLiteral(" To save to it again")))
+        + QStringLiteral(" It now holds at most 75 winners, so all that is left to do is to click \"Restore All\" to "
+                         "load it again.");
     const QString staysOpen = QStringLiteral(" The Tracker stays open so that nothing is lost; to close it without "
                                              "saving, answer No when asked to save the changes.");
     const auto add999 = [&] {
@@ -536,17 +540,19 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
         const char* name;
         std::function<void()> before;
         bool closing; // saved through the closing question of Exit, the games menu or a section switch
+        const QString& told;
     } cases[] = {
-        { "a winner added", add999, false },
+        { "a winner added", add999, false, refused },
         { "the list cleared",
             [&] {
                 fakes.messages->answer(MsgAnswer::Yes);
                 click(window, "cmdPick3ClearAll");
             },
-            false },
-        { "at a close", [&] { fakes.messages->answer(MsgAnswer::Yes); }, true },
+            false, refused },
+        { "at a close", [&] { fakes.messages->answer(MsgAnswer::Yes); }, true, refused },
         // What the notice asks for, done after the load: the Tracker still holds what it read then.
-        { "the oldest winner deleted by hand since", [&] { writeFile("Pick3.tvx", bytes.mid(5)); }, false },
+        { "the oldest winner deleted by hand since", [&] { writeFile("Pick3.tvx", bytes.mid(5)); }, false,
+            refusedSinceCut },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,7 +567,8 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
         }
         EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")), window);
         ASSERT_EQ(fakes.messages->shown.size(), asked + (c.closing ? 2 : 1));
-        EXPECT_EQ(fakes.messages->shown.back().prompt, c.closing ? refused + staysOpen : refused);
+        EXPECT_EQ(
+            fakes.messages->shown.back().prompt.toStdString(), (c.closing ? c.told + staysOpen : c.told).toStdString());
         EXPECT_TRUE(fileBytes("Pick3.tvx") == file);
     }
 
