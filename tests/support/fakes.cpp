@@ -8,6 +8,8 @@ using platform::MsgStyle;
 MsgAnswer FakeMessageBoxes::show(const QString& prompt, const QString& title, MsgStyle style)
 {
     shown.push_back({ prompt, title, style });
+    if (onShow)
+        onShow(ShownMessage(shown.back()));
     if (!m_answers.empty()) {
         const MsgAnswer next = m_answers.front();
         m_answers.pop_front();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     void answer(platform::MsgAnswer next) { m_answers.push_back(next); }
 
     std::vector<ShownMessage> shown;
+    // Runs as each box shows, before it is answered: what the user might do while a question waits.
+    std::function<void(const ShownMessage&)> onShow;
 
 private:
     std::deque<platform::MsgAnswer> m_answers;

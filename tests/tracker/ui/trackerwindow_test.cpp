@@ -587,9 +587,10 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
 
 // The file rewritten after the Tracker read it, by hand or by another copy of the program: a save replaces it at once
 // only where nothing the list lacks would be lost, never where it cannot be read or holds more winners than the
-// Tracker keeps, and otherwise on the user's Yes alone. A change that lands while the save is flushed (another copy's
-// save) is asked about in turn; a copy that holds the file's lock all the while is waited on, then named. What a save
-// wrote is what the Tracker knows from then on.
+// Tracker keeps, and otherwise on the user's Yes alone, which holds for what the file held when asked. A change that
+// lands while the question waits, or while the save is flushed (another copy's save), is asked about in turn; a copy
+// that holds the file's lock all the while is waited on, then named. What a save wrote is what the Tracker knows from
+// then on.
 TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
 {
     const auto winners = [](int first, int count) {
@@ -618,7 +619,7 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
         lockOfAnotherCopy = fd;
     };
-    enum class When { Never, AtTheFlush };
+    enum class When { Never, AtTheQuestion, AtTheFlush };
     const struct {
         const char* name;
         std::function<void()> change; // after the load
@@ -644,6 +645,15 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
                     "now holds more winners than the Tracker keeps (75), and saving would replace them all "
                     "with the list shown. The file was left as it was.") },
             std::nullopt },
+        // As many as the Tracker keeps, which is no more: asked about as any other change.
+        { "grown to 75 winners", [&] { writeFile("Pick3.tvx", winners(300, 75)); }, { MsgAnswer::Yes }, false,
+            { question }, list },
+        // As the load refuses it, so does the save.
+        { "a line too long to read", [&] { writeFile("Pick3.tvx", QByteArray(2000, '7') + "\r\n"); }, {}, false,
+            { notSaved
+                + QStringLiteral("could not be read (it is longer than a tracker file can be), and saving would "
+                                 "replace the winners stored in it. The file was left as it was.") },
+            std::nullopt },
         { "a folder in its place",
             [] {
                 ASSERT_TRUE(QFile::remove(QStringLiteral("Pick3.tvx")) && QDir().mkdir(QStringLiteral("Pick3.tvx")));
@@ -659,6 +669,13 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
             { question }, list },
         { "10 other winners, Yes at a close", [&] { writeFile("Pick3.tvx", winners(200, 10)); },
             { MsgAnswer::Yes, MsgAnswer::Yes }, true, { closing, question + atClose }, list },
+        // The window stays, with the winners typed.
+        { "10 other winners, No at a close", [&] { writeFile("Pick3.tvx", winners(200, 10)); },
+            { MsgAnswer::Yes, MsgAnswer::No }, true, { closing, question + atClose }, std::nullopt },
+        // The Yes was for the winners shown when asked, not for these.
+        { "changed again while asked", [&] { writeFile("Pick3.tvx", winners(200, 10)); },
+            { MsgAnswer::Yes, MsgAnswer::No }, false, { question, question }, std::nullopt, When::AtTheQuestion,
+            [&] { writeFile("Pick3.tvx", winners(400, 10)); } },
         // Another copy's save, landing before the new file takes the old one's place.
         { "saved by another copy during the flush", [] {}, { MsgAnswer::No }, false, { question }, std::nullopt,
             When::AtTheFlush, [&] { writeFile("Pick3.tvx", winners(200, 10)); } },
@@ -702,6 +719,13 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
             c.again();
             changed = whatIsAt(QStringLiteral("Pick3.tvx"));
         };
+        bool asked = false;
+        if (c.when == When::AtTheQuestion) {
+            fakes.messages->onShow = [&](const testing_support::ShownMessage& box) {
+                if (box.prompt == question && !std::exchange(asked, true))
+                    changeAgain();
+            };
+        }
         const platform::SaveCalls system = platform::saveCalls();
         if (c.when == When::AtTheFlush) {
             atTheFlush = changeAgain;
@@ -719,6 +743,7 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
             click(window, "cmdPick3Save");
         }
         platform::saveCalls() = system;
+        fakes.messages->onShow = nullptr;
         if (lockOfAnotherCopy) {
             // Let go as a copy of the program does: the file removed while the lock is still held.
             ::unlink("Pick3.tvx.lock");
@@ -726,8 +751,13 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         }
 
         QStringList prompts;
-        for (const auto& m : fakes.messages->shown)
+        for (const auto& m : fakes.messages->shown) {
             prompts << m.prompt;
+            // Enter, or a hasty click, must not replace what the user has not seen.
+            if (m.prompt.startsWith(QStringLiteral("\"Pick3.tvx\" has changed"))) {
+                EXPECT_EQ(m.style, MsgStyle::YesNoExclamation) << "No the default";
+            }
+        }
         EXPECT_EQ(prompts.join(u'|').toStdString(), c.prompts.join(u'|').toStdString());
         if (c.written) {
             EXPECT_TRUE(fileBytes("Pick3.tvx") == *c.written);
