@@ -27,8 +27,10 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using core::appState;
@@ -69,6 +71,17 @@ protected:
         welcome->tmrWelcome_Timer();
     }
 
+    // The program as the fixture's set-up leaves it, then started: for a test that ends it more than once.
+    void startAfresh()
+    {
+        main.reset();
+        fakes = testing_support::resetProcessState();
+        shell::setProgramEnd([this] { ++ends; });
+        registerSections();
+        ends = 0;
+        start();
+    }
+
     template <typename T> static T* control(const char* window, const char* name)
     {
         platform::ChildWindow* open = shell::findWindow(QString::fromLatin1(window));
@@ -83,10 +96,10 @@ protected:
     }
     static bool isOpen(const char* name) { return shell::findWindow(QString::fromLatin1(name)) != nullptr; }
 
-    // Opens the section's window of a game of the games menu's first page, as the user does.
-    void choose(int game, const char* sectionButton)
+    // Opens the section's window of a game on that page of the games menu, as the user does.
+    void choose(int game, const char* sectionButton, int page = 0)
     {
-        control<QTabBar>("frmOpeningChoices", "SSTab1Tabs")->setCurrentIndex(0);
+        control<QTabBar>("frmOpeningChoices", "SSTab1Tabs")->setCurrentIndex(page);
         click("frmOpeningChoices", gameByCode(game)->option);
         click("frmOpeningChoices", sectionButton);
     }
@@ -114,6 +127,29 @@ protected:
     std::unique_ptr<MDIVaravoreziv> main;
     int ends = 0;
 };
+
+// The text of an entry box or a multi-line text box.
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    const auto* text = qobject_cast<const platform::RichTextBox*>(box);
+    return text ? text->text() : QString();
+}
+
+// Counts the changes to the text of an entry box or a multi-line text box, which the user can edit.
+void countChanges(QWidget* box, int& changes)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        EXPECT_FALSE(line->isReadOnly());
+        QObject::connect(line, &QLineEdit::textChanged, line, [&changes] { ++changes; });
+    } else if (auto* text = qobject_cast<QTextEdit*>(box)) {
+        EXPECT_FALSE(text->isReadOnly());
+        QObject::connect(text, &QTextEdit::textChanged, text, [&changes] { ++changes; });
+    } else {
+        ADD_FAILURE() << "not a box the user types in";
+    }
+}
 
 // Notes of each message box whether the program's window was on the screen, and the welcome window not yet, as it
 // came up.
@@ -292,36 +328,71 @@ TEST_F(Program, CtrlAAndCtrlCInAListOrReportSelectAndCopyIt)
     EXPECT_EQ(fakes.launcher->tried.first(), QStringLiteral("gnome-calculator"));
 }
 
-// The selections can be edited, yet Ctrl+X in them is the menu's Exit, as in every other window, and cuts nothing.
-TEST_F(Program, CtrlXInTheSelectionsExitsAndCutsNothing)
+// Ctrl+X is the menu's Exit wherever the focus is in a window of the workspace, in every kind of box the user can
+// type in there as in the selections, and it takes nothing out of the box.
+TEST_F(Program, CtrlXInAnyBoxOfTheWorkspaceExitsAndCutsNothing)
 {
-    start();
-    choose(core::Game::Pick3, "cmdOptChoiceRandom1");
-    click("frmPick3", "chkPick3Multiple");
-    click("frmPick3", "cmd3dpick3Numbers");
-    ASSERT_TRUE(isOpen("frmPick3Multiple"));
-    auto* box = control<platform::RichTextBox>("frmPick3Multiple", "rtxtPick3Multiple");
-    ASSERT_NE(box, nullptr);
-    ASSERT_FALSE(box->isReadOnly());
-    ASSERT_FALSE(box->text().isEmpty());
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    shell::findWindow(QStringLiteral("frmPick3Multiple"))->showChild();
-    box->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    // All of it selected, so that a cut would leave the box empty.
-    box->selectAll();
-    int changes = 0;
-    QObject::connect(box, &QTextEdit::textChanged, box, [&changes] { ++changes; });
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* window;
+        const char* box;
+        const char* typed; // by the user before the key
+    } cases[] = {
+        { "selections",
+            [this] {
+                choose(core::Game::Pick3, "cmdOptChoiceRandom1");
+                click("frmPick3", "chkPick3Multiple");
+                click("frmPick3", "cmd3dpick3Numbers");
+            },
+            "frmPick3Multiple", "rtxtPick3Multiple", "" },
+        { "digit wheeler", [this] { choose(core::Game::Pick3, "cmdOptChoiceWheeler1"); }, "frmPick3Wheel",
+            "msk3Wheel(0)", "7" },
+        { "lotto wheeler", [this] { choose(core::Game::PowerBall, "cmdOptChoiceWheeler1"); }, "frmPowerWheel",
+            "mskPowerWheel(0)", "12" },
+        { "Keno wheeler", [this] { choose(core::Game::Keno, "cmdOptChoiceWheeler1", 3); }, "frmKenoWheel",
+            "mskKenoWheel(1)", "12" },
+        { "Find/Highlight",
+            [this] {
+                choose(core::Game::Pick3, "cmdOptChoiceTracker1");
+                click("frmPick3Analyzer", "cmdPick3High");
+            },
+            "frmPick3High", "rtxtPick3Find", "123" },
+        { "lucky number", [this] { main->findChild<QAction*>(QStringLiteral("mnuConfigNumber"))->trigger(); },
+            "frmLucky", "txtLucky", "7" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAfresh();
+        c.open();
+        ASSERT_TRUE(isOpen(c.window));
+        auto* box = control<QWidget>(c.window, c.box);
+        ASSERT_NE(box, nullptr);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        shell::findWindow(QString::fromLatin1(c.window))->showChild();
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        // What taking the focus left to the event loop (a masked box's typing starts in its first place) runs before
+        // the user's first key.
+        QCoreApplication::processEvents();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(textOf(box).contains(QString::fromLatin1(c.typed)));
+        ASSERT_FALSE(textOf(box).trimmed().isEmpty());
+        // All of it selected, so that a cut would leave the box empty.
+        QMetaObject::invokeMethod(box, "selectAll");
+        int changes = 0;
+        countChanges(box, changes);
 
-    EXPECT_TRUE(testing_support::expectModal([box] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); },
-        [](QWidget* farewell) {
-            ASSERT_EQ(farewell->objectName(), QStringLiteral("frmThanks"));
-            EXPECT_FALSE(isOpen("frmPick3Multiple")) << "the child windows close first";
-            static_cast<shell::FarewellWindow*>(farewell)->tmrThanks_Timer();
-        }));
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(ends, 1);
+        EXPECT_TRUE(testing_support::expectModal([box] { QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); },
+            [&c](QWidget* farewell) {
+                ASSERT_EQ(farewell->objectName(), QStringLiteral("frmThanks"));
+                EXPECT_FALSE(isOpen(c.window)) << "the child windows close first";
+                static_cast<shell::FarewellWindow*>(farewell)->tmrThanks_Timer();
+            }));
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(ends, 1);
+    }
 }
 
 // On a first start the background colour is the first setting saved, before the window shows; where its folder

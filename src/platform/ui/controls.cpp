@@ -537,6 +537,13 @@ namespace {
     // The era's entry box kept one pixel between its sunken frame and its text.
     constexpr int kEraTextMargin = 1;
 
+    // Ctrl+X is the main window's Exit, which its menus take from every window of the workspace; a box in a modal
+    // dialog, from which the menus cannot be reached, keeps its Cut.
+    bool cutMeansExit(const QKeyEvent* key, const QWidget* box)
+    {
+        return key->matches(QKeySequence::Cut) && !box->window()->isModal();
+    }
+
 }
 
 EntryBox::EntryBox(QWidget* parent)
@@ -554,6 +561,26 @@ int EntryBox::textRoom() const
     const QRect inside
         = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
     return inside.width() - 2 * kLineEditTextMargin - 1;
+}
+
+bool EntryBox::event(QEvent* event)
+{
+    // A line edit keeps Cut for itself, and the menus would never hear of Ctrl+X.
+    if (event->type() == QEvent::ShortcutOverride && cutMeansExit(static_cast<QKeyEvent*>(event), this)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event)
+{
+    // No Cut key takes the user's number out of the box, not even one the menus did not take.
+    if (cutMeansExit(event, this)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void EntryBox::paintEvent(QPaintEvent* event)
@@ -641,7 +668,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event)
         emit enterPressed();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    EntryBox::keyPressEvent(event);
 }
 
 void MaskedEdit::focusInEvent(QFocusEvent* event)
@@ -676,7 +703,7 @@ void LineEntry::keyPressEvent(QKeyEvent* event)
         emit enterPressed();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    EntryBox::keyPressEvent(event);
 }
 
 RichTextBox::RichTextBox(const QString& name, QWidget* parent)
@@ -775,8 +802,8 @@ bool RichTextBox::event(QEvent* event)
             event->accept();
             return true;
         }
-        // An editable box would keep Cut for itself, and Ctrl+X is Exit in every window of the program.
-        if (key->matches(QKeySequence::Cut)) {
+        // An editable box would keep Cut for itself.
+        if (cutMeansExit(key, this)) {
             event->ignore();
             return true;
         }
@@ -786,8 +813,8 @@ bool RichTextBox::event(QEvent* event)
 
 void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cut)) {
-        // Ctrl+X means Exit, so no Cut key takes text out of the box, not even one the menus did not take.
+    if (cutMeansExit(event, this)) {
+        // No Cut key takes text out of the box, not even one the menus did not take.
         event->accept();
         return;
     }

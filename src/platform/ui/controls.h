@@ -130,6 +130,9 @@ public:
 
 protected:
     explicit EntryBox(QWidget* parent);
+    // Cut is left to the menus (Ctrl+X is Exit) and never cuts the box's text, unless the box is in a modal dialog.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -201,7 +204,7 @@ signals:
 protected:
     // While the box has the focus, Ctrl+A selects all of its text and Ctrl+C copies the selection, also where the
     // main window's menus have those keys; the box may be read-only or not. Cut, even where the box is editable,
-    // is left to the menus (Ctrl+X is Exit) and never cuts its text.
+    // is left to the menus (Ctrl+X is Exit) and never cuts its text, unless the box is in a modal dialog.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

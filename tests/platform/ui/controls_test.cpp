@@ -17,6 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -196,6 +197,78 @@ TEST_F(Controls, RichTextCutsNothingButStaysEditable)
         box.setTextCursor(selection);
         QTest::keyClick(&box, c.key, c.modifiers);
         EXPECT_EQ(box.text(), QString::fromLatin1(c.left));
+    }
+}
+
+// The text of an entry box as it shows, or of a multi-line text box.
+QString shownText(const QWidget* box)
+{
+    if (const auto* entry = qobject_cast<const QLineEdit*>(box))
+        return entry->displayText();
+    return static_cast<const platform::RichTextBox*>(box)->text();
+}
+
+// Outside a modal dialog Ctrl+X is the menus' Exit, so a Cut key that still reaches a box there takes nothing out of
+// it, while Delete still edits it; a modal dialog, from which the menus cannot be reached, leaves its boxes their
+// Cut.
+TEST_F(Controls, BoxesCutOnlyInAModalDialog)
+{
+    const struct {
+        const char* name;
+        QWidget* (*make)(QWidget* window); // the box with its text
+        const char* text;
+        const char* removed; // what is left once all of it is cut or deleted
+    } kinds[] = {
+        { "masked entry",
+            [](QWidget* window) -> QWidget* {
+                auto* box = new platform::MaskedEdit(QStringLiteral("msk"), QStringLiteral("##-##"), window);
+                box->setDigits("1234");
+                return box;
+            },
+            "12-34", "__-__" },
+        { "line entry",
+            [](QWidget* window) -> QWidget* {
+                auto* box = new platform::LineEntry(QStringLiteral("txt"), 6, window);
+                box->setText(QStringLiteral("123"));
+                return box;
+            },
+            "123", "" },
+        { "text box",
+            [](QWidget* window) -> QWidget* {
+                auto* box = new platform::RichTextBox(QStringLiteral("rtxt"), window);
+                box->setText(QStringLiteral("123"));
+                return box;
+            },
+            "123", "" },
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool cuts;
+    } keys[] = {
+        { "Ctrl+X", Qt::Key_X, Qt::ControlModifier, true },
+        { "Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, true },
+        { "Delete", Qt::Key_Delete, Qt::NoModifier, false },
+    };
+    for (const auto& kind : kinds) {
+        for (const bool modal : { false, true }) {
+            for (const auto& k : keys) {
+                SCOPED_TRACE(::testing::Message()
+                    << kind.name << (modal ? " in a modal dialog, " : " in a window of the workspace, ") << k.name);
+                std::unique_ptr<QWidget> window;
+                if (modal)
+                    window = std::make_unique<platform::DialogWindow>(
+                        QStringLiteral("frmDialog"), platform::WindowBorder::FixedDialog);
+                else
+                    window = std::make_unique<platform::ChildWindow>(QStringLiteral("frmChild"));
+                QWidget* box = kind.make(window.get());
+                QMetaObject::invokeMethod(box, "selectAll");
+                QTest::keyClick(box, k.key, k.modifiers);
+                const bool removes = modal || !k.cuts;
+                EXPECT_EQ(shownText(box), QString::fromLatin1(removes ? kind.removed : kind.text));
+            }
+        }
     }
 }
 
