@@ -267,6 +267,9 @@ TEST_F(TrackerWindowTest, FailingSavesKeepTheOldFileAndClaimNothing)
                 QFile::setPermissions(QStringLiteral("Pick3.tvx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             },
             "the file could not be made unwritable (root writes every file but one this file system marks immutable)" },
+        // Another copy could not tell this one that it is saving the file.
+        { "folder in the lock file's place", [] { return QDir().mkdir(QStringLiteral("Pick3.tvx.lock")); },
+            [] { QDir().rmdir(QStringLiteral("Pick3.tvx.lock")); }, "the folder could not be made" },
         { "folder in the file's place",
             [] { return QFile::remove(QStringLiteral("Pick3.tvx")) && QDir().mkdir(QStringLiteral("Pick3.tvx")); },
             [] {}, "the folder could not be made" },
