@@ -74,19 +74,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     EntryList list;
-    // A file of more winners than a list keeps gives its first ones, and says so.
+    // A file of more winners than a list keeps gives its first ones, and says so; one that cannot be read whole (a
+    // field too long, text after a closing quote) gives nothing, and says why.
     const tracker::TrackerRead read = tracker::readTrackerFile(path, list);
     const tracker::LoadOutcome outcome = read.outcome;
-    require(outcome == tracker::LoadOutcome::Read || outcome == tracker::LoadOutcome::Overfull);
-    // A save finds the file as the load left it; against other bytes, it tells a change from a longer file.
+    require(outcome == tracker::LoadOutcome::Read || outcome == tracker::LoadOutcome::Overfull
+        || outcome == tracker::LoadOutcome::Unreadable);
+    require(outcome == tracker::LoadOutcome::Unreadable ? !read.error.empty() : read.error.empty());
+    // A save finds the file as the load left it; against other bytes, it tells a change from a longer file or one
+    // that cannot be read whole.
     require(tracker::checkTrackerFile(path, read.digest).now == tracker::FileNow::AsKnown);
-    require(tracker::checkTrackerFile(path, tracker::digestOf(input + "x")).now
-        == (outcome == tracker::LoadOutcome::Overfull ? tracker::FileNow::Overfull : tracker::FileNow::Changed));
+    const tracker::FileNow now = outcome == tracker::LoadOutcome::Overfull ? tracker::FileNow::Overfull
+        : outcome == tracker::LoadOutcome::Unreadable                      ? tracker::FileNow::Unreadable
+                                                                           : tracker::FileNow::Changed;
+    require(tracker::checkTrackerFile(path, tracker::digestOf(input + "x")).now == now);
     require(list[kMaxEntries].empty());
     // What is shown and counted is what a save writes: the entries stand without a gap.
     const int count = tracker::countEntries(list);
     require(count <= kMaxEntries);
-    require(outcome == tracker::LoadOutcome::Read || count == kMaxEntries);
+    require(outcome != tracker::LoadOutcome::Overfull || count == kMaxEntries);
+    require(outcome != tracker::LoadOutcome::Unreadable || count == 0);
     require(std::all_of(list.begin(), list.begin() + count, [](const std::string& e) { return !e.empty(); }));
 
     const std::string text = tracker::winnersListText(game, list, QDateTime(QDate(1996, 6, 14), QTime(13, 5, 9)));

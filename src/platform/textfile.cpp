@@ -84,6 +84,7 @@ Opened SequentialReader::open(const std::string& path, std::string* error)
 void SequentialReader::openText(std::string text)
 {
     m_fieldCut = false;
+    m_textAfterQuote = false;
     m_data = std::move(text);
     m_pos = m_data.starts_with("\xEF\xBB\xBF") ? 3 : 0;
 }
@@ -116,9 +117,11 @@ std::string SequentialReader::readField()
             keep(m_data[m_pos++]);
         if (m_pos < m_data.size())
             ++m_pos; // closing quote
-        // Whatever follows the closing quote up to the delimiter is not part of the field.
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
-            ++m_pos;
+        // Whatever follows the closing quote up to the delimiter is not part of the field; blanks lose nothing.
+        for (; m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]); ++m_pos) {
+            if (m_data[m_pos] != ' ' && m_data[m_pos] != '\t')
+                m_textAfterQuote = true;
+        }
     } else {
         while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
             keep(m_data[m_pos++]);

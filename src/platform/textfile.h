@@ -29,7 +29,9 @@ Opened readWholeFile(const std::string& path, std::size_t limit, std::string& by
 // byte-order mark at the start is not part of the first field. The file is read whole, at open, so nothing
 // stays open between events; a file of more than kMaxBytes is not read at all, so no file, however large, can
 // hold the program up. A field longer than kMaxField keeps its first kMaxField characters, the rest is skipped,
-// and fieldCut() tells that something was left out.
+// and fieldCut() tells that something was left out. A quoted field ends at its closing quote: blanks after it are
+// passed over, as leading ones are, but other text there up to the comma or line end is skipped, and
+// textAfterQuote() tells that something was left out.
 class SequentialReader {
 public:
     static constexpr std::size_t kMaxField = 1024;
@@ -47,6 +49,8 @@ public:
     std::string readField();
     // Whether a field read so far was longer than kMaxField.
     bool fieldCut() const { return m_fieldCut; }
+    // Whether text other than blanks followed a closing quote in a field read so far.
+    bool textAfterQuote() const { return m_textAfterQuote; }
 
 private:
     void skipLineEnd();
@@ -54,6 +58,7 @@ private:
     std::string m_data;
     std::size_t m_pos = 0;
     bool m_fieldCut = false;
+    bool m_textAfterQuote = false;
 };
 
 // The text that SequentialReader reads back as `field`: the field itself, or in double quotes where a comma, a

@@ -16,6 +16,7 @@ namespace {
     constexpr std::size_t kMaxBytes = platform::SequentialReader::kMaxBytes;
 
     const std::string kTooLong = "it is longer than a tracker file can be";
+    const std::string kAfterQuote = "a line holds text after a closing quote";
 
     enum class Found { Bytes, Nothing, Unreadable };
 
@@ -54,25 +55,25 @@ namespace {
     {
         platform::SequentialReader reader;
         reader.openText(std::move(bytes));
-        // Read apart first, so that a file found too long leaves the list as it was, like every unreadable one.
+        // Read apart first, so that a file not read whole leaves the list as it was, like every unreadable one.
         std::vector<std::string> read;
         while (read.size() < kMaxEntries && !reader.atEnd()) {
             std::string field = reader.readField();
             if (!field.empty())
                 read.push_back(std::move(field));
         }
-        if (reader.fieldCut()) {
-            error = kTooLong;
+        // Blank lines after the last entry are no winners; any further entry is one that a save would drop.
+        bool more = false;
+        while (!more && !reader.atEnd())
+            more = !reader.readField().empty();
+        // Asked only now, since a field past the 75th that reads as a blank (`""9`) may also have lost text.
+        if (reader.fieldCut() || reader.textAfterQuote()) {
+            error = reader.fieldCut() ? kTooLong : kAfterQuote;
             return LoadOutcome::Unreadable;
         }
         for (std::size_t k = 0; k < read.size(); ++k)
             list[k] = std::move(read[k]);
-        // Blank lines after the last entry are no winners; any further entry is one that a save would drop.
-        while (!reader.atEnd()) {
-            if (!reader.readField().empty())
-                return LoadOutcome::Overfull;
-        }
-        return LoadOutcome::Read;
+        return more ? LoadOutcome::Overfull : LoadOutcome::Read;
     }
 
 }

@@ -15,9 +15,9 @@ enum class LoadOutcome {
               // would drop the rest, so nothing must be saved over it
     Created, // it was missing and now exists, empty
     NotCreated, // it was missing and could not be created
-    Unreadable, // something is there that could not be read: a file without the right to read it, a folder,
-                // a pipe, a device, or a file longer than a list can hold. The list is left alone, and nothing
-                // must be saved over it.
+    Unreadable, // something is there that could not be read whole: a file without the right to read it, a
+                // folder, a pipe, a device, a file longer than a list can hold, or one with text after a closing
+                // quote, which the reading skips. The list is left alone, and nothing must be saved over it.
 };
 
 // Tells a file's bytes from any others, so that a save can see whether the file still holds what the Tracker read

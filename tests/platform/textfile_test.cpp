@@ -25,14 +25,19 @@ namespace {
 
 using platform::SequentialReader;
 
-std::vector<std::string> readAll(std::string text, std::size_t limit = 1000)
+std::vector<std::string> readAll(SequentialReader& reader, std::string text, std::size_t limit = 1000)
 {
-    SequentialReader reader;
     reader.openText(std::move(text));
     std::vector<std::string> fields;
     while (!reader.atEnd() && fields.size() < limit)
         fields.push_back(reader.readField());
     return fields;
+}
+
+std::vector<std::string> readAll(std::string text)
+{
+    SequentialReader reader;
+    return readAll(reader, std::move(text));
 }
 
 using Fields = std::vector<std::string>;
@@ -43,6 +48,7 @@ TEST(SequentialReader, FieldConventions)
         const char* name;
         std::string text;
         Fields fields;
+        bool afterQuote = false; // text other than blanks was skipped after a closing quote
     } const cases[] = {
         { "crlf lines", "123\r\n045\r\n", { "123", "045" } },
         { "lf lines", "123\n045\n", { "123", "045" } },
@@ -52,7 +58,9 @@ TEST(SequentialReader, FieldConventions)
         { "comma before line end", "12,\r\n34\r\n", { "12", "", "34" } },
         { "leading blanks skipped", "   123\r\n", { "123" } },
         { "quotes dropped", "\"1,2\"\r\n", { "1,2" } },
-        { "text after quote dropped", "\"12\"xy,34\r\n", { "12", "34" } },
+        { "text after quote dropped and told", "\"12\"xy,34\r\n", { "12", "34" }, true },
+        { "blank, then text after quote", "\"12\" 3\r\n", { "12" }, true },
+        { "blanks after quote lose nothing", "\"12\" \t,\"34\"  \r\n", { "12", "34" } },
         { "unclosed quote", "\"12", { "12" } },
         { "blank line gives empty field", "123\r\n\r\n045\r\n", { "123", "", "045" } },
         { "empty file", "", {} },
@@ -69,8 +77,11 @@ TEST(SequentialReader, FieldConventions)
                           "2\xff",
                 4) } },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(readAll(c.text), c.fields) << c.name;
+    for (const auto& c : cases) {
+        SequentialReader reader;
+        EXPECT_EQ(readAll(reader, c.text), c.fields) << c.name;
+        EXPECT_EQ(reader.textAfterQuote(), c.afterQuote) << c.name;
+    }
 }
 
 TEST(SequentialReader, CapsAHugeFieldAndGoesOn)

@@ -86,12 +86,19 @@ TEST_F(TrackerFile, ReadsAtMostSeventyFiveWinnersAndTellsOfMore)
     EXPECT_EQ(fileBytes("Pick3.tvx"), lines(75));
 }
 
+// What cannot be read whole is not read at all: the list stays as it was, and a save finds the file unreadable.
 TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
 {
+    QByteArray winners75;
+    for (int i = 0; i < 75; ++i)
+        winners75 += QByteArray::number(100 + i) + "\r\n";
+    const EntryList keep = entries({ "keep" });
+    const std::string afterQuote = "a line holds text after a closing quote";
     struct Case {
         const char* name;
         QByteArray bytes;
         EntryList expected;
+        std::string error {}; // why the file could not be read; none where it was
     } const cases[] = {
         { "comma splits a line", "123,456\r\n789\r\n", entries({ "123", "456", "789" }) },
         { "quotes are dropped", "\"12,3\"\r\n045\r\n", entries({ "12,3", "045" }) },
@@ -103,12 +110,24 @@ TEST_F(TrackerFile, ReadsHandEditedFilesFieldByField)
             entries({ "123", "045" }) },
         { "last line without line end", "123\r\n045", entries({ "123", "045" }) },
         { "line feeds alone", "123\n045\n", entries({ "123", "045" }) },
+        { "blanks after a closing quote", "\"12\"  \t\r\n\"34\" ,045\r\n", entries({ "12", "34", "045" }) },
+        { "text after a closing quote", "123\r\n\"456\"789\r\n", keep, afterQuote },
+        { "a doubled quote", "\"12\"\"34\"\r\n", keep, afterQuote },
+        { "a blank, then text after a closing quote", "\"78\" 9\r\n", keep, afterQuote },
+        { "text after an empty quote", "123\r\n\"\"456\r\n", keep, afterQuote },
+        { "text after an empty quote past the 75th winner", winners75 + "\"\"9\r\n", keep, afterQuote },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         writeFile("Pick3.tvx", c.bytes);
-        EntryList list;
-        EXPECT_EQ(readTrackerFile("Pick3.tvx", list).outcome, LoadOutcome::Read) << c.name;
-        EXPECT_EQ(list, c.expected) << c.name;
+        EntryList list = keep;
+        const TrackerRead read = readTrackerFile("Pick3.tvx", list);
+        EXPECT_EQ(read.outcome, c.error.empty() ? LoadOutcome::Read : LoadOutcome::Unreadable);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(list, c.expected);
+        const FileCheck found = checkTrackerFile("Pick3.tvx", digestOf({}));
+        EXPECT_EQ(found.now, c.error.empty() ? FileNow::Changed : FileNow::Unreadable);
+        EXPECT_EQ(found.error, c.error);
     }
 
     writeFile("Pick3.tvx",
