@@ -25,9 +25,16 @@ namespace {
     const std::string kLeft = " The file was left as it was.";
     // The file is oldest first and the list keeps its first winners: only deleting from the top keeps the newest
     // draws.
-    const std::string kCutOldest
-        = " To save to it again, delete its oldest winners, at the top of the file, until at most " + kMost
-        + " are left, then click \"Restore All\"";
+    const std::string kDeleteOldest
+        = "delete its oldest winners, at the top of the file, until at most " + kMost + " are left, then click ";
+    const std::string kCutOldest = " To save to it again, " + kDeleteOldest + "\"Restore All\"";
+
+    // Names the folder too: the user is to edit the file by hand.
+    std::string holdsMoreText(const std::string& file)
+    {
+        return quoted(file) + " in the folder " + quoted(folderShown(file))
+            + " holds more winners than the Tracker keeps (" + kMost + ").";
+    }
     const std::string kCloseWithoutSaving = "to close it without saving, answer No when asked to save the changes.";
 
 }
@@ -44,11 +51,26 @@ std::string loadNotice(const TrackerRead& read, const std::string& file)
         return couldNotReadText(file, read.error)
             + " The Tracker starts with an empty list, and Save will leave that file as it is.";
     case LoadOutcome::Overfull:
-        return quoted(file) + " in the folder " + quoted(folderShown(file))
-            + " holds more winners than the Tracker keeps (" + kMost + "). The oldest " + kMost
+        return holdsMoreText(file) + " The oldest " + kMost
             + " are shown and the newest are not, so Save will leave that file as it is, and winners added now "
               "cannot be saved to it."
             + kCutOldest + ".";
+    case LoadOutcome::Read:
+    case LoadOutcome::Created:
+    case LoadOutcome::NotCreated:
+        break;
+    }
+    return {};
+}
+
+std::string statisticsNotice(const TrackerRead& read, const std::string& file)
+{
+    switch (read.outcome) {
+    case LoadOutcome::Unreadable:
+        return couldNotReadText(file, read.error);
+    case LoadOutcome::Overfull:
+        return holdsMoreText(file) + " The statistics count the oldest " + kMost
+            + " and not the newest. To have the newest counted, " + kDeleteOldest + "\"Statistics\" again.";
     case LoadOutcome::Read:
     case LoadOutcome::Created:
     case LoadOutcome::NotCreated:

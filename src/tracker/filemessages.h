@@ -13,6 +13,10 @@ std::string couldNotReadText(const std::string& file, const std::string& error);
 // What the Tracker tells the user after a load that left winners of the file out of its list, naming the file and
 // its folder and saying why; empty after any other load.
 std::string loadNotice(const TrackerRead& read, const std::string& file);
+// What a wheeler's "Statistics" tells the user after its reload left winners of the file out, naming the file and
+// saying why; nothing is saved there, so it speaks of what the statistics count and how to have the rest counted.
+// Empty after any other load.
+std::string statisticsNotice(const TrackerRead& read, const std::string& file);
 // Why the list a load with `outcome` (Overfull or Unreadable) must not be saved over its file, naming the file; `now`
 // tells whether the file still holds more winners than the list keeps.
 std::string saveRefusal(LoadOutcome outcome, const std::string& file, FileNow now);

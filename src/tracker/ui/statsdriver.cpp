@@ -21,20 +21,19 @@ namespace {
 
     QString nameOf(const char* text) { return QString::fromLatin1(text); }
 
-    // Empties the list and loads the file anew. An open tracker window draws the list and records its saved
-    // text as every load does; a closed one is not brought up, since its next opening loads the file itself.
-    // False, once the user is told, when the file is there but could not be read: its winners are not in the
-    // list, and asking the user to type them in would mislead.
+    // Empties the list and loads the file anew. An open tracker window draws the list, records its saved text and
+    // tells what the load left out, as every load does; a closed one is not brought up, since its next opening
+    // loads the file itself, and the driver tells instead, so that one box says it. False when the file is there
+    // but could not be read: its winners are not in the list, and asking the user to type them in would mislead.
     bool reloadEntries(Family family, const GameRow& row)
     {
         EntryList& list = entryList(row).emplace();
         const tracker::TrackerRead read = readTrackerFile(row.file, list);
+        const bool trackerTells = shell::findWindow(nameOf(trackerFamily(family)->tracker)) != nullptr;
         emit TrackerEvents::instance().entriesReloaded(family, read);
-        if (read.outcome != LoadOutcome::Unreadable)
-            return true;
-        platform::msgBox(
-            QString::fromStdString(couldNotReadText(row.file, read.error)), platform::MsgStyle::Exclamation);
-        return false;
+        if (const std::string notice = statisticsNotice(read, row.file); !trackerTells && !notice.empty())
+            platform::msgBox(QString::fromStdString(notice), platform::MsgStyle::Exclamation);
+        return read.outcome != LoadOutcome::Unreadable;
     }
 
 }

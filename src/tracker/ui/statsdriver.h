@@ -17,8 +17,9 @@ enum class StatsCaller {
 };
 
 // A wheeler caller first reloads the list from its file; a file that is there but cannot be read is said so, and
-// that is all. With no entry a "Whoops" message is all; otherwise the statistics window opens when it is
-// closed, the report is built and the window comes to the front. True when the report was built.
+// that is all, and one of more winners than a list keeps is said so before the report of its oldest. With no
+// entry a "Whoops" message is all; otherwise the statistics window opens when it is closed, the report is built
+// and the window comes to the front. True when the report was built.
 bool compileStats(core::Family family, StatsCaller caller);
 
 // For a wheeler's "Statistics" handler once the driver has built the report: shows the statistics window's "Remove

@@ -301,6 +301,78 @@ TEST_F(Statistics, WheelerWithNoEntriesHasItsOwnWords)
     EXPECT_NE(statsWindow("frmPowerPrintStats"), nullptr);
 }
 
+// A reload that leaves winners of the file out is told once, in the wheeler's words, and a report of what was read
+// still shows; a tracker window of the family that happens to be open tells of it in its own words instead.
+TEST_F(Statistics, WheelerTellsOnceOfWinnersTheFileHeldBack)
+{
+    QByteArray winners76;
+    for (int i = 0; i < 76; ++i)
+        winners76 += QByteArray::number(100 + i) + "\r\n";
+    const QString folder = QDir::currentPath();
+    const QString holdsMore
+        = QStringLiteral("\"Pick3.tvx\" in the folder \"%1\" holds more winners than the Tracker keeps (75).")
+              .arg(folder);
+    const QString unreadable = QStringLiteral(
+        "The past winners in \"Pick3.tvx\" could not be read (a line holds text after a closing quote).");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool trackerOpen;
+        QString prompt;
+        bool report;
+    } cases[] = {
+        { "more winners", winners76, false,
+            holdsMore
+                + QStringLiteral(" The statistics count the oldest 75 and not the newest. To have the newest counted, "
+                                 "delete its oldest winners, at the top of the file, until at most 75 are left, then "
+                                 "click \"Statistics\" again."),
+            true },
+        { "more winners, the tracker open", winners76, true,
+            holdsMore
+                + QStringLiteral(" The oldest 75 are shown and the newest are not, so Save will leave that file as it "
+                                 "is, and winners added now cannot be saved to it. To save to it again, delete its "
+                                 "oldest winners, at the top of the file, until at most 75 are left, then click "
+                                 "\"Restore All\"."),
+            true },
+        { "text after a quote", "123\r\n\"456\"7\r\n", false, unreadable, false },
+        { "text after a quote, the tracker open", "123\r\n\"456\"7\r\n", true,
+            unreadable
+                + QStringLiteral(" The Tracker starts with an empty list, and Save will leave that file as it is."),
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Pick3.tvx", "123\r\n");
+        TrackerWindow* tracker = c.trackerOpen ? open(core::Game::Pick3) : nullptr;
+        appState().GameChoice = core::Game::Pick3;
+        FakeWheeler wheeler("frmPick3Wheel", "cmdPick3WheelStats", Family::Pick3);
+        writeFile("Pick3.tvx", c.bytes);
+        fakes.messages->shown.clear();
+
+        wheeler.pressStatistics();
+        EXPECT_EQ(fakes.messages->shown.size(), 1u);
+        if (!fakes.messages->shown.empty()) {
+            EXPECT_EQ(fakes.messages->shown[0].prompt, c.prompt);
+            EXPECT_EQ(fakes.messages->shown[0].style, MsgStyle::Exclamation);
+        }
+        StatsWindow* stats = statsWindow("frmPick3PrintStats");
+        EXPECT_EQ(stats != nullptr, c.report);
+        if (stats) {
+            EntryList oldest;
+            for (std::size_t k = 0; k < 75; ++k)
+                oldest[k] = std::to_string(100 + k);
+            EXPECT_EQ(listOf(stats, "rtxtPick3PS"), reportOf(core::Game::Pick3, oldest, 0));
+            stats->closeWindow();
+        }
+        if (tracker) {
+            tracker->closeWindow();
+            // Gone, as the event loop leaves it before the next click: a closed window waits for it to be deleted.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        wheeler.closeWindow();
+    }
+}
+
 TEST_F(Statistics, RightClickCopiesTheReport)
 {
     writeFile("Pick4.tvx", "1234\r\n");
