@@ -48,8 +48,21 @@ namespace {
         return held;
     }
 
-    bool isQuestion(MsgStyle style) { return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation; }
+}
 
+bool asksYesOrNo(MsgStyle style)
+{
+    // No default: a new style must be placed here, or it would be held and answered OK like a notice.
+    switch (style) {
+    case MsgStyle::YesNoQuestion:
+    case MsgStyle::YesNoExclamation:
+        return true;
+    case MsgStyle::Exclamation:
+    case MsgStyle::Information:
+    case MsgStyle::Plain:
+        return false;
+    }
+    return false;
 }
 
 Services& services() { return instance(); }
@@ -65,7 +78,7 @@ MsgAnswer msgBox(const QString& prompt, MsgStyle style, const QString& title)
 {
     const QString shownTitle = title.isEmpty() ? kProgramTitle : title;
     HeldNotices& held = heldNotices();
-    if (held.holds > 0 && !isQuestion(style)) {
+    if (held.holds > 0 && !asksYesOrNo(style)) {
         held.waiting.push_back({ prompt, shownTitle, style });
         return MsgAnswer::Ok;
     }

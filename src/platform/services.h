@@ -33,6 +33,8 @@ enum class MsgStyle {
     YesNoQuestion, // Yes/No, question icon, Yes default
     YesNoExclamation, // Yes/No, exclamation icon, No default
 };
+// Whether a box of that style asks Yes or No, rather than giving a notice with OK alone.
+bool asksYesOrNo(MsgStyle style);
 enum class MsgAnswer {
     Ok,
     Yes,

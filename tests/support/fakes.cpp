@@ -15,7 +15,7 @@ MsgAnswer FakeMessageBoxes::show(const QString& prompt, const QString& title, Ms
         m_answers.pop_front();
         return next;
     }
-    return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation ? MsgAnswer::No : MsgAnswer::Ok;
+    return platform::asksYesOrNo(style) ? MsgAnswer::No : MsgAnswer::Ok;
 }
 
 QString FakeSettings::value(const QString& key) const

@@ -48,8 +48,6 @@ namespace {
         return { edge, style->pixelMetric(QStyle::PM_TitleBarHeight) + edge, edge, edge };
     }
 
-    bool asksYesOrNo(MsgStyle style) { return style == MsgStyle::YesNoQuestion || style == MsgStyle::YesNoExclamation; }
-
     // A message box as wide as its whole title needs in the window manager's title bar as well as its message, and
     // sized and placed once, before it reaches the screen. A question is answered by its Yes or No button alone:
     // the toolkit takes Escape and a close for No, which at the program's end loses the winners the user typed.
