@@ -348,16 +348,6 @@ bool replaceFile(
     return true;
 }
 
-bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error)
-{
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return replaceFile(path, bytes, error);
-}
-
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }

@@ -73,14 +73,6 @@ Opened readWholeFile(const std::string& path, std::size_t limit, std::string& by
     return Opened::TooLong;
 }
 
-Opened SequentialReader::open(const std::string& path, std::string* error)
-{
-    std::string data;
-    const Opened opened = readWholeFile(path, kMaxBytes, data, error);
-    openText(std::move(data));
-    return opened;
-}
-
 void SequentialReader::openText(std::string text)
 {
     m_fieldCut = false;

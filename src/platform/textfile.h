@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -26,22 +25,16 @@ Opened readWholeFile(const std::string& path, std::size_t limit, std::string& by
 
 // Reads a text file field by field: a field ends at a line end (CR LF, LF or CR) or at a comma, leading blanks
 // are skipped, a field in double quotes loses its quotes, and a blank line gives an empty field. A UTF-8
-// byte-order mark at the start is not part of the first field. The file is read whole, at open, so nothing
-// stays open between events; a file of more than kMaxBytes is not read at all, so no file, however large, can
-// hold the program up. A field longer than kMaxField keeps its first kMaxField characters, the rest is skipped,
-// and fieldCut() tells that something was left out. A quoted field ends at its closing quote: blanks after it are
-// passed over, as leading ones are, but other text there up to the comma or line end is skipped, and
-// textAfterQuote() tells that something was left out.
+// byte-order mark at the start is not part of the first field. It reads the file's bytes as readWholeFile gives
+// them, so nothing stays open between events and the caller bounds what is read. A field longer than kMaxField
+// keeps its first kMaxField characters, the rest is skipped, and fieldCut() tells that something was left out. A
+// quoted field ends at its closing quote: blanks after it are passed over, as leading ones are, but other text
+// there up to the comma or line end is skipped, and textAfterQuote() tells that something was left out.
 class SequentialReader {
 public:
     static constexpr std::size_t kMaxField = 1024;
-    static constexpr std::size_t kMaxBytes = std::size_t { 8 } << 20;
 
-    using Opened = platform::Opened;
-
-    // On failure the reason goes into *error when given.
-    Opened open(const std::string& path, std::string* error = nullptr);
-    // Reads from text instead of a file.
+    // Starts reading `text`, the whole of a file from its first byte.
     void openText(std::string text);
 
     bool atEnd() const { return m_pos >= m_data.size(); }
@@ -81,8 +74,6 @@ std::string fieldText(const std::string& field);
 // place: false leaves the old file as it was (another program may have written it meanwhile).
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr,
     const std::function<bool()>& stillWanted = {});
-// Writes lines, each ended by CR LF, as replaceFile does.
-bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Where a link at `path` leads, from the root down: the file a save of `path` writes. Empty where `path` is no link,
 // or a link that leads nowhere.

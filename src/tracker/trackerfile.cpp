@@ -12,9 +12,6 @@ namespace tracker {
 
 namespace {
 
-    // What a file is read as: the reader's limit, past which a file is no tracker file the program wrote.
-    constexpr std::size_t kMaxBytes = platform::SequentialReader::kMaxBytes;
-
     const std::string kTooLong = "it is longer than a tracker file can be";
     const std::string kAfterQuote = "a line holds text after a closing quote";
 
@@ -24,7 +21,7 @@ namespace {
     Found readBytes(const std::string& path, std::string& bytes, std::string& error)
     {
         using platform::Opened;
-        switch (platform::readWholeFile(path, kMaxBytes, bytes, &error)) {
+        switch (platform::readWholeFile(path, kMaxFileBytes, bytes, &error)) {
         case Opened::Yes:
             return Found::Bytes;
         case Opened::Missing:

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ enum class LoadOutcome {
                 // folder, a pipe, a device, a file longer than a list can hold, or one with text after a closing
                 // quote, which the reading skips. The list is left alone, and nothing must be saved over it.
 };
+
+// The most bytes a tracker file is read with, far past any the program writes: a longer file is not read at all,
+// so no file, however large, can hold the program up.
+constexpr std::size_t kMaxFileBytes = std::size_t { 8 } << 20;
 
 // Tells a file's bytes from any others, so that a save can see whether the file still holds what the Tracker read
 // or wrote: the digest of no bytes where it read nothing (a file it made empty, or none at all).

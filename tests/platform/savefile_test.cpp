@@ -35,7 +35,7 @@ namespace {
 std::string fileWithOneEntry(const QTemporaryDir& dir)
 {
     const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-    return dir.isValid() && platform::writeLines(path, { "111" }) ? path : std::string();
+    return dir.isValid() && platform::replaceFile(path, "111\r\n") ? path : std::string();
 }
 
 // What a file holds, read back whole.
@@ -51,15 +51,15 @@ std::string filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString();
 }
 
-// Saves `lines` to `path` with the save's calls as `seam` sets them (the system's own where there is none), and puts
+// Saves `bytes` to `path` with the save's calls as `seam` sets them (the system's own where there is none), and puts
 // the system's calls back.
-bool saveThrough(void (*seam)(platform::SaveCalls&), const std::string& path, const std::vector<std::string>& lines,
-    std::string& error)
+bool saveThrough(
+    void (*seam)(platform::SaveCalls&), const std::string& path, const std::string& bytes, std::string& error)
 {
     const platform::SaveCalls system = platform::saveCalls();
     if (seam)
         seam(platform::saveCalls());
-    const bool saved = platform::writeLines(path, lines, &error);
+    const bool saved = platform::replaceFile(path, bytes, &error);
     platform::saveCalls() = system;
     return saved;
 }
@@ -73,7 +73,7 @@ TEST(SaveFile, WritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
     const QString target = kept + QStringLiteral("/Pick3.tvx");
     const QString link = dir.filePath(QStringLiteral("Pick3.tvx"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
-    ASSERT_TRUE(platform::writeLines(target.toStdString(), { "111" }));
+    ASSERT_TRUE(platform::replaceFile(target.toStdString(), "111\r\n"));
     ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(QFile::link(target, link));
     // What saves cut short between writing and renaming leave behind, and what only looks like it.
@@ -100,7 +100,7 @@ TEST(SaveFile, WritesALinksTargetKeepsItsModeAndClearsOldLeftovers)
             left << QString::fromLatin1(leftover.name);
     }
 
-    ASSERT_TRUE(platform::writeLines(link.toStdString(), { "123", "045" }));
+    ASSERT_TRUE(platform::replaceFile(link.toStdString(), "123\r\n045\r\n"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contentsOf(target), QByteArray("123\r\n045\r\n"));
     struct stat info { };
@@ -124,8 +124,8 @@ TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
     path = dir.filePath(QStringLiteral("Pick649.tvx")).toStdString();
     secondSaved = false;
     secondBegun = false;
-    ASSERT_TRUE(platform::writeLines(path, { "010203040506" }));
-    const std::vector<std::string> first(75, "111111111111");
+    ASSERT_TRUE(platform::replaceFile(path, "010203040506\r\n"));
+    const std::string first = QByteArray("111111111111\r\n").repeated(75).toStdString();
 
     std::string error;
     const bool firstSaved = saveThrough(
@@ -133,7 +133,8 @@ TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
             calls.rename = [](const char* from, const char* to) {
                 if (!secondBegun) {
                     secondBegun = true;
-                    secondSaved = platform::writeLines(path, std::vector<std::string>(75, "222222222222"));
+                    secondSaved
+                        = platform::replaceFile(path, QByteArray("222222222222\r\n").repeated(75).toStdString());
                 }
                 return ::rename(from, to);
             };
@@ -143,10 +144,7 @@ TEST(SaveFile, TwoSavesOfOneFileBothSucceedAndTheLaterRenameWins)
     EXPECT_TRUE(firstSaved) << error;
     EXPECT_TRUE(secondBegun);
     EXPECT_TRUE(secondSaved);
-    std::string whole;
-    for (const std::string& line : first)
-        whole += line + "\r\n";
-    EXPECT_EQ(contentsOf(QString::fromStdString(path)).toStdString(), whole);
+    EXPECT_EQ(contentsOf(QString::fromStdString(path)).toStdString(), first);
     EXPECT_EQ(filesIn(dir.path()), "Pick649.tvx");
 }
 
@@ -222,7 +220,7 @@ TEST(SaveFile, ClearsOnlyALeftoverNoSaveHoldsOnceTenMinutesOld)
         }
 
         std::string error;
-        const bool saved = saveThrough(disk.seam, path, { "123" }, error);
+        const bool saved = saveThrough(disk.seam, path, "123\r\n", error);
         for (const int fd : opened)
             ::close(fd);
 
@@ -242,7 +240,7 @@ TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
     // The second save, as the first stalls with its temporary open at `fd`, an hour old by then.
     static const auto comeIn = [](int fd) {
         secondBegun = true;
-        secondSaved = makeOld(fd, 60) && platform::writeLines(path, { "222" });
+        secondSaved = makeOld(fd, 60) && platform::replaceFile(path, "222\r\n");
     };
     const struct {
         const char* name;
@@ -275,10 +273,10 @@ TEST(SaveFile, ASaveThatStallsKeepsItsTemporaryFromAnotherSave)
         path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
         secondBegun = false;
         secondSaved = false;
-        ASSERT_TRUE(platform::writeLines(path, { "111" }));
+        ASSERT_TRUE(platform::replaceFile(path, "111\r\n"));
 
         std::string error;
-        const bool firstSaved = saveThrough(c.stall, path, { "123" }, error);
+        const bool firstSaved = saveThrough(c.stall, path, "123\r\n", error);
 
         EXPECT_TRUE(secondBegun);
         EXPECT_TRUE(secondSaved);
@@ -297,7 +295,7 @@ TEST(SaveFile, ALinkAtTheTemporarysNameIsLeftAlone)
     ASSERT_FALSE(path.empty());
     const QString other = dir.filePath(QStringLiteral("Pick4.tvx"));
     const QString link = dir.filePath(QStringLiteral("Pick3.tvx.saving.AAAAAA"));
-    ASSERT_TRUE(platform::writeLines(other.toStdString(), { "4444" }));
+    ASSERT_TRUE(platform::replaceFile(other.toStdString(), "4444\r\n"));
     ASSERT_TRUE(QFile::link(other, link));
 
     static int draws;
@@ -313,7 +311,7 @@ TEST(SaveFile, ALinkAtTheTemporarysNameIsLeftAlone)
                 return static_cast<ssize_t>(size);
             };
         },
-        path, { "123" }, error);
+        path, "123\r\n", error);
 
     EXPECT_TRUE(saved) << error;
     EXPECT_EQ(draws, 2);
@@ -355,7 +353,7 @@ TEST(SaveFile, KeepsTheOwnerGroupAndMode)
         ASSERT_EQ(::chown(path.c_str(), c.uid, c.gid), 0);
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
 
-        ASSERT_TRUE(platform::writeLines(path, { "123" }));
+        ASSERT_TRUE(platform::replaceFile(path, "123\r\n"));
         struct stat info { };
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, c.uid);
@@ -444,7 +442,7 @@ TEST(SaveFile, KeepsTheAccessList)
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
         std::string error;
-        const bool saved = saveThrough(c.fail, path, { "123" }, error);
+        const bool saved = saveThrough(c.fail, path, "123\r\n", error);
 
         EXPECT_EQ(saved, !c.fail);
         EXPECT_EQ(error, c.error);
@@ -517,7 +515,7 @@ TEST(SaveFile, TheTemporaryIsNoMoreOpenThanTheFileFromItsFirstByte)
                     return ::write(fd, bytes, size);
                 };
             },
-            path, { "123" }, error);
+            path, "123\r\n", error);
 
         EXPECT_TRUE(saved) << error;
         ASSERT_TRUE(seen.seen);
@@ -560,7 +558,7 @@ TEST(SaveFile, KeepsTheSetIdBitsThatItsOwnWriteClears)
         const Rights rights;
         if (::geteuid() == 0 && !rights.dropped)
             GTEST_SKIP() << "root could not give up its right to keep the set-id bits";
-        saved = platform::writeLines(path, { "123" });
+        saved = platform::replaceFile(path, "123\r\n");
     }
     EXPECT_TRUE(saved);
     struct stat info { };
@@ -612,7 +610,7 @@ TEST(SaveFile, NamesTheFolderOnlyWhereItRefusedTheTemporary)
         refusal = c.code;
 
         std::string error;
-        const bool saved = saveThrough(c.atAccess ? refuseAccess : refuseTemporary, path, { "123" }, error);
+        const bool saved = saveThrough(c.atAccess ? refuseAccess : refuseTemporary, path, "123\r\n", error);
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(
@@ -655,7 +653,7 @@ TEST(SaveFile, AFailedFlushOrRenameKeepsTheOldFile)
         ASSERT_FALSE(path.empty());
 
         std::string error;
-        const bool saved = saveThrough(c.fail, path, { "123" }, error);
+        const bool saved = saveThrough(c.fail, path, "123\r\n", error);
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(error, std::strerror(c.code));

@@ -125,19 +125,21 @@ TEST(TextFile, WritesCrLfLinesAndReadsThemBack)
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
 
-    ASSERT_TRUE(platform::writeLines(path, { "123", "045" }));
+    ASSERT_TRUE(platform::replaceFile(path, "123\r\n045\r\n"));
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("123\r\n045\r\n"));
     file.close();
 
+    std::string bytes;
+    ASSERT_EQ(platform::readWholeFile(path, 100, bytes), platform::Opened::Yes);
     SequentialReader reader;
-    ASSERT_EQ(reader.open(path), SequentialReader::Opened::Yes);
+    reader.openText(bytes);
     EXPECT_EQ(reader.readField(), "123");
     EXPECT_EQ(reader.readField(), "045");
     EXPECT_TRUE(reader.atEnd());
 
-    ASSERT_TRUE(platform::writeLines(path, {}));
+    ASSERT_TRUE(platform::replaceFile(path, {}));
     EXPECT_EQ(QFile(QString::fromStdString(path)).size(), 0);
     EXPECT_TRUE(platform::lastModified(path).has_value());
 }
@@ -145,14 +147,14 @@ TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
 {
     QTemporaryDir dir;
     const std::string missing = dir.filePath(QStringLiteral("none.tvx")).toStdString();
-    SequentialReader reader;
-    EXPECT_EQ(reader.open(missing), SequentialReader::Opened::Missing);
+    std::string bytes;
+    EXPECT_EQ(platform::readWholeFile(missing, 100, bytes), platform::Opened::Missing);
     EXPECT_FALSE(platform::lastModified(missing).has_value());
 
     // A folder stands where the file should be: the write fails and says so.
     const std::string folder = dir.path().toStdString();
     std::string error;
-    EXPECT_FALSE(platform::writeLines(folder, { "1" }, &error));
+    EXPECT_FALSE(platform::replaceFile(folder, "1\r\n", &error));
     EXPECT_FALSE(error.empty());
 
     EXPECT_TRUE(platform::createEmptyFile(missing));
@@ -168,7 +170,7 @@ TEST(TextFile, AReaderTellsAPipeSwappedInBeforeItsOpen)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.filePath(QStringLiteral("Pick3.tvx")).toStdString();
-    ASSERT_TRUE(platform::writeLines(path, { "123" }));
+    ASSERT_TRUE(platform::replaceFile(path, "123\r\n"));
     static bool swapped;
     swapped = false;
     const platform::ReadCalls system = platform::readCalls();
@@ -192,9 +194,9 @@ TEST(TextFile, AReaderTellsAPipeSwappedInBeforeItsOpen)
     EXPECT_EQ(error, "it is not a regular file");
 }
 
-// A pipe or a device node in a file's place, or a link to one, is never opened, by the tracker's reader or the
-// settings store: opening some devices already acts on them. The system tells every open of the node to a watch
-// on it.
+// A pipe or a device node in a file's place, or a link to one, is never opened, by readWholeFile (which the tracker
+// reads through) or the settings store: opening some devices already acts on them. The system tells every open of the
+// node to a watch on it.
 TEST(TextFile, ReadersNeverOpenAPipeOrADevice)
 {
     const struct {
@@ -230,8 +232,6 @@ TEST(TextFile, ReadersNeverOpenAPipeOrADevice)
         std::string error;
         EXPECT_EQ(platform::readWholeFile(path.toStdString(), 100, bytes, &error), platform::Opened::NotRegular);
         EXPECT_EQ(error, "it is not a regular file");
-        SequentialReader reader;
-        EXPECT_EQ(reader.open(path.toStdString()), SequentialReader::Opened::NotRegular);
         platform::FileSettingsStore settings(path.toStdString());
         EXPECT_EQ(settings.value(QStringLiteral("Color")), QString());
         settings.setValue(QStringLiteral("Color"), QStringLiteral("255"));

@@ -251,14 +251,14 @@ TEST_F(TrackerFileOpen, MoreThanTheReaderTakesIsUnreadable)
         { "a file one byte over the bound",
             [] {
                 QByteArray bytes = "123\r\n";
-                bytes += QByteArray(qsizetype(platform::SequentialReader::kMaxBytes) - bytes.size(), '\n');
+                bytes += QByteArray(qsizetype(kMaxFileBytes) - bytes.size(), '\n');
                 writeFile("Pick3.tvx", bytes + "4");
             },
             false },
         { "a file as long as the bound",
             [] {
                 QByteArray bytes = "123\r\n";
-                bytes += QByteArray(qsizetype(platform::SequentialReader::kMaxBytes) - bytes.size(), '\n');
+                bytes += QByteArray(qsizetype(kMaxFileBytes) - bytes.size(), '\n');
                 writeFile("Pick3.tvx", bytes);
             },
             true },
