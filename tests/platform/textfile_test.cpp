@@ -195,9 +195,9 @@ TEST(TextFile, AReaderTellsAPipeSwappedInBeforeItsOpen)
 }
 
 // A pipe or a device node in a file's place, or a link to one, is never opened, by readWholeFile (which the tracker
-// reads through) or the settings store: opening some devices already acts on them. The system tells every open of the
-// node to a watch on it.
-TEST(TextFile, ReadersNeverOpenAPipeOrADevice)
+// reads through), the settings store or the save: opening some devices already acts on them, and a save would write
+// into it. The system tells every open of the node to a watch on it.
+TEST(TextFile, NoReaderNorSaveOpensAPipeOrADevice)
 {
     const struct {
         const char* name;
@@ -232,6 +232,11 @@ TEST(TextFile, ReadersNeverOpenAPipeOrADevice)
         std::string error;
         EXPECT_EQ(platform::readWholeFile(path.toStdString(), 100, bytes, &error), platform::Opened::NotRegular);
         EXPECT_EQ(error, "it is not a regular file");
+        // The tracker looks first and never saves over such a file, but the save must not count on it.
+        error.clear();
+        EXPECT_FALSE(platform::replaceFile(path.toStdString(), "123\r\n", &error));
+        EXPECT_EQ(error, "it is not a regular file");
+        EXPECT_TRUE(QFileInfo(path).isSymLink() == c.throughLink);
         platform::FileSettingsStore settings(path.toStdString());
         EXPECT_EQ(settings.value(QStringLiteral("Color")), QString());
         settings.setValue(QStringLiteral("Color"), QStringLiteral("255"));
