@@ -1,32 +1,18 @@
 #include "platform/filelock.h"
 
+#include "platform/folders.h"
 #include "platform/lockcalls.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace platform {
-
-namespace {
-
-    // The lock file as the user finds it: a name without a folder is in the current one.
-    std::string shownPath(const std::string& path)
-    {
-        if (path.starts_with('/'))
-            return path;
-        const std::unique_ptr<char, void (*)(void*)> current(::getcwd(nullptr, 0), std::free);
-        return current ? std::string(current.get()) + "/" + path : path;
-    }
-
-}
 
 LockCalls& lockCalls()
 {
@@ -77,9 +63,14 @@ std::optional<std::string> FileLock::take()
         const int code = errno;
         m_file.emplace(fd);
         // Named: one there that will not open (a run as another user left it, say) stops every save until it goes.
-        if (fd < 0)
-            return "its lock file \"" + shownPath(m_path) + "\" could not be " + (there ? "opened: " : "made: ")
-                + reason(code);
+        if (fd < 0 && there)
+            return "its lock file \"" + shownPath(m_path) + "\" could not be opened: " + reason(code);
+        // One not there yet is the folder's to take, as the file's own new text would be.
+        if (fd < 0) {
+            const std::string folder = folderFailure(m_path, code);
+            return folder.empty() ? "its lock file \"" + shownPath(m_path) + "\" could not be made: " + reason(code)
+                                  : folder;
+        }
         struct stat opened { };
         if (::fstat(m_file->get(), &opened) != 0)
             return "its lock could not be taken: " + reason(errno);

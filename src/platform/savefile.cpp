@@ -1,4 +1,5 @@
 #include "platform/descriptor.h"
+#include "platform/folders.h"
 #include "platform/savecalls.h"
 #include "platform/textfile.h"
 
@@ -34,28 +35,6 @@ namespace {
             done += static_cast<std::size_t>(n);
         }
         return 0;
-    }
-
-    // The folder of `path` as the user finds it, from the root down: a file named without one is in the current
-    // folder, which "." would not tell.
-    std::string shownFolder(const std::string& path)
-    {
-        const std::string folder = folderOf(path);
-        const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(folder.c_str(), nullptr), std::free);
-        return resolved ? std::string(resolved.get()) : folder;
-    }
-
-    // Whether a failure to make a file is its folder's refusal: no right to write in it, a read-only file system, or
-    // no room or quota left for a new file there.
-    bool folderRefuses(int code)
-    {
-        return code == EACCES || code == EPERM || code == EROFS || code == ENOSPC || code == EDQUOT;
-    }
-
-    // Why the folder of `target` would not take the save's new file.
-    std::string folderRefusal(const std::string& target, int code)
-    {
-        return "its folder \"" + shownFolder(target) + "\" takes no new file: " + reason(code);
     }
 
     // Where a save of `path` must write: the path itself, or the file a link leads to. Empty, with the
@@ -303,10 +282,8 @@ bool replaceFile(
         // The file itself is not touched yet. Where the folder refused the new file, the reason must say so, else it
         // reads as if the file had been; any other cause (too many open files, say) is no fault of the folder's.
         const int code = errno;
-        if (folderRefuses(code))
-            setError(error, folderRefusal(target, code));
-        else
-            setError(error, reason(code));
+        const std::string folder = folderFailure(target, code);
+        setError(error, folder.empty() ? reason(code) : folder);
         return false;
     }
     // The lock goes with the opened file, not the descriptor: this second one keeps it held from the close of the

@@ -112,7 +112,7 @@ std::string saveFailure(const TrackerSave& save, const std::string& file)
     if (save.locked)
         return kNotSaved + "another copy of the program is saving " + quoted(file) + " (" + save.error + ")." + kLeft
             + " Save again in a moment, and you will be asked before what it saved is replaced.";
-    return "The winners could not be saved to " + quoted(file) + " (" + save.error + ")." + kLeft;
+    return "The winners could not be saved to " + quoted(file) + " (" + save.error + ")." + (save.missing ? "" : kLeft);
 }
 
 std::string staysOpenText() { return " The Tracker stays open so that nothing is lost; " + kCloseWithoutSaving; }

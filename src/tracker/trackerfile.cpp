@@ -5,6 +5,9 @@
 
 #include <QCryptographicHash>
 
+#include <filesystem>
+#include <system_error>
+
 using core::EntryList;
 using core::kMaxEntries;
 
@@ -148,10 +151,16 @@ TrackerSave saveTrackerFile(const std::string& path, const EntryList& list, cons
     // Beside the file the save writes, so that two names for one file share one lock.
     const std::string target = platform::linkTarget(path);
     platform::FileLock lock(target.empty() ? path : target);
-    if (auto failed = lock.take()) {
-        save.error = std::move(*failed);
-        save.locked = lock.heldByAnother();
+    // Nothing was left as it was where nothing is there: the user is not to look for it.
+    const auto failed = [&](std::string why) {
+        save.error = std::move(why);
+        std::error_code unknown;
+        save.missing = std::filesystem::symlink_status(path, unknown).type() == std::filesystem::file_type::not_found;
         return save;
+    };
+    if (auto refused = lock.take()) {
+        save.locked = lock.heldByAnother();
+        return failed(std::move(*refused));
     }
     save.found = checkTrackerFile(path, known);
     if (save.found.now != FileNow::AsKnown)
@@ -161,8 +170,8 @@ TrackerSave saveTrackerFile(const std::string& path, const EntryList& list, cons
         save.found = checkTrackerFile(path, known);
         return save.found.now == FileNow::AsKnown;
     };
-    if (!platform::replaceFile(path, bytes, &save.error, unchanged))
-        return save;
+    if (std::string why; !platform::replaceFile(path, bytes, &why, unchanged))
+        return failed(std::move(why));
     save.written = true;
     save.found.digest = digestOf(bytes);
     return save;

@@ -64,6 +64,7 @@ struct TrackerSave {
     bool written = false;
     bool locked = false; // another program (another copy, saving the file) held the lock throughout
     std::string error; // why the file was not written where it was AsKnown: its lock or its replacement failed
+    bool missing = false; // where it was not written, no file stood at the path (its folder deleted, say)
 };
 // Replaces the file with the list where it still holds the bytes `known`, or nothing. Every copy of the program
 // saves a tracker file under one lock beside it, held from the compare until the new file is in place, so that no

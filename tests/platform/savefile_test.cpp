@@ -575,18 +575,20 @@ TEST(SaveFile, NamesTheFolderOnlyWhereItRefusedTheTemporary)
     const struct {
         int code;
         bool atAccess; // refused when the save asks whether it may write the file, before it makes the temporary
-        bool folders; // the folder's refusal
+        bool folders; // the folder's fault, which the reason follows
         const char* reason;
     } cases[] = {
-        { EACCES, false, true, "Permission denied" },
-        { EPERM, false, true, "Operation not permitted" },
-        { EROFS, false, true, "Read-only file system" },
-        { ENOSPC, false, true, "No space left on device" },
-        { EDQUOT, false, true, "Disk quota exceeded" },
+        { EACCES, false, true, "takes no new file: Permission denied" },
+        { EPERM, false, true, "takes no new file: Operation not permitted" },
+        { EROFS, false, true, "takes no new file: Read-only file system" },
+        { ENOSPC, false, true, "takes no new file: No space left on device" },
+        { EDQUOT, false, true, "takes no new file: Disk quota exceeded" },
+        // Deleted (or renamed) since the file was read.
+        { ENOENT, false, true, "no longer exists" },
         { EMFILE, false, false, "Too many open files" },
         { ENAMETOOLONG, false, false, "File name too long" },
         // A read-only file system refuses the file before the folder is asked for a new one.
-        { EROFS, true, true, "Read-only file system" },
+        { EROFS, true, true, "takes no new file: Read-only file system" },
         { EACCES, true, false, "Permission denied" },
     };
     void (*const refuseTemporary)(platform::SaveCalls&) = [](platform::SaveCalls& calls) {
@@ -613,8 +615,7 @@ TEST(SaveFile, NamesTheFolderOnlyWhereItRefusedTheTemporary)
         const bool saved = saveThrough(c.atAccess ? refuseAccess : refuseTemporary, path, "123\r\n", error);
 
         EXPECT_FALSE(saved);
-        EXPECT_EQ(
-            error, c.folders ? "its folder \"" + folder + "\" takes no new file: " + c.reason : std::string(c.reason));
+        EXPECT_EQ(error, c.folders ? "its folder \"" + folder + "\" " + c.reason : std::string(c.reason));
         EXPECT_EQ(contentsOf(QString::fromStdString(path)), QByteArray("111\r\n"));
         EXPECT_EQ(filesIn(dir.path()), "Pick3.tvx");
     }

@@ -394,7 +394,10 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
 {
     static bool atOpen;
     static int error; // made to fail once with, then 0
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
     const QString lock = path() + QStringLiteral(".lock");
+    const QString folder
+        = QStringLiteral("its folder \"%1\" takes no new file: ").arg(QDir(QFileInfo(path()).path()).canonicalPath());
     const struct {
         const char* name;
         bool atOpen;
@@ -402,12 +405,12 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
         bool lockThere; // a lock file stands at its name before the save
         QString reason; // empty: saved
     } cases[] = {
-        { "a folder that takes no new file", true, EACCES, false,
-            QStringLiteral("its lock file \"%1\" could not be made: Permission denied").arg(lock) },
-        { "a read-only file system", true, EROFS, false,
-            QStringLiteral("its lock file \"%1\" could not be made: Read-only file system").arg(lock) },
-        { "a full disk", true, ENOSPC, false,
-            QStringLiteral("its lock file \"%1\" could not be made: No space left on device").arg(lock) },
+        // The folder is the one to mend, as for the file's own new text.
+        { "a folder that takes no new file", true, EACCES, false, folder + QStringLiteral("Permission denied") },
+        { "a read-only file system", true, EROFS, false, folder + QStringLiteral("Read-only file system") },
+        { "a full disk", true, ENOSPC, false, folder + QStringLiteral("No space left on device") },
+        { "no descriptor left", true, EMFILE, false,
+            QStringLiteral("its lock file \"%1\" could not be made: Too many open files").arg(lock) },
         { "a lock file there that may not be opened", true, EACCES, true,
             QStringLiteral("its lock file \"%1\" could not be opened: Permission denied").arg(lock) },
         { "no locks left", false, ENOLCK, false, QStringLiteral("its lock could not be taken: No locks available") },
@@ -429,7 +432,6 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
         }
         return ::flock(fd, operation);
     };
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
     const QByteArray before = "[Settings]\nColor=1\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -454,9 +454,11 @@ TEST_F(TrackerWindowTest, AFileThatCannotBeReadIsSaidSoAndNeverSavedOver)
     EXPECT_EQ(questions(), 0);
 }
 
-TEST_F(TrackerWindowTest, OpensWhereNoFileCanBeMade)
+// A current folder that no longer exists: nothing can be created in it, whoever runs the program. The Tracker opens
+// without a word; a save says that the folder is gone, by the name it had, and speaks of no file left as it was.
+TEST_F(TrackerWindowTest, OpensAndSavesNothingWhereTheFolderIsGone)
 {
-    // A current folder that no longer exists: nothing can be created in it, whoever runs the program.
+    const QString gone = QDir::current().canonicalPath() + QStringLiteral("/gone");
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("gone")));
     QDir::setCurrent(QStringLiteral("gone"));
     ASSERT_TRUE(QDir(QStringLiteral("..")).rmdir(QStringLiteral("gone")));
@@ -465,8 +467,16 @@ TEST_F(TrackerWindowTest, OpensWhereNoFileCanBeMade)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(child<platform::Panel3D>(window, "pnlPick3Modified")->caption().isEmpty());
     EXPECT_TRUE(listOf(window, "rtxtPick3Stats").contains(QStringLiteral("Pick 3 Winners")));
-    window->closeWindow();
     EXPECT_TRUE(fakes.messages->shown.empty());
+    const std::string entry = "123";
+    window->ListWinners(&entry);
+    click(window, "cmdPick3Save");
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].prompt,
+        QStringLiteral("The winners could not be saved to \"Pick3.tvx\" (its folder \"%1\" no longer exists).")
+            .arg(gone));
+    fakes.messages->answer(MsgAnswer::No);
+    window->closeWindow();
     QDir::setCurrent(QStringLiteral("/"));
 }
 
