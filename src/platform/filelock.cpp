@@ -26,9 +26,28 @@ FileLock::FileLock(const std::string& file)
 {
 }
 
+namespace {
+
+    bool sameFile(const struct stat& one, const struct stat& other)
+    {
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    }
+
+}
+
 FileLock::~FileLock()
 {
     if (m_taken)
+        removeIfOwn();
+}
+
+void FileLock::removeIfOwn()
+{
+    // Another program may have put its own lock file in the name's place since, or written into this one.
+    struct stat named { };
+    struct stat opened { };
+    if (::lstat(m_path.c_str(), &named) == 0 && ::fstat(m_file->get(), &opened) == 0 && sameFile(named, opened)
+        && opened.st_size == 0)
         lockCalls().unlink(m_path.c_str());
 }
 
@@ -48,12 +67,20 @@ std::optional<std::string> FileLock::take()
     };
     // Named, as the user must remove what stands there before any save can go ahead.
     const auto notRegular = [&] { return "its lock file \"" + shownPath(m_path) + "\" is not a regular file"; };
+    // The program never writes into its lock files: one that holds anything is another program's, which it may be
+    // using, and is neither taken nor removed.
+    const auto notEmpty = [&] {
+        return "its lock file \"" + shownPath(m_path)
+            + "\" is not empty, so another program may be using it; if none is, that file can be deleted";
+    };
     for (;;) {
         // A pipe or a device in the lock file's place is never opened: opening some already acts on them.
         struct stat named { };
         const bool there = ::lstat(m_path.c_str(), &named) == 0;
         if (there && !S_ISREG(named.st_mode))
             return notRegular();
+        if (there && named.st_size != 0)
+            return notEmpty();
         // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
         // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
         const int fd = retried([&] {
@@ -76,6 +103,8 @@ std::optional<std::string> FileLock::take()
             return "its lock could not be taken: " + reason(errno);
         if (!S_ISREG(opened.st_mode))
             return notRegular();
+        if (opened.st_size != 0)
+            return notEmpty();
         while (retried([&] { return lockCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
             if (errno != EWOULDBLOCK)
                 return "its lock could not be taken: " + reason(errno);
@@ -85,8 +114,12 @@ std::optional<std::string> FileLock::take()
             }
         }
         // The copy that held it removed the file as it let go, and a third may have made a new one since: the
-        // lock counts only on the file the name leads to.
-        if (::lstat(m_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        // lock counts only on the file the name leads to, and only while it is empty.
+        if (::lstat(m_path.c_str(), &named) == 0 && sameFile(named, opened)) {
+            if (::fstat(m_file->get(), &opened) != 0)
+                return "its lock could not be taken: " + reason(errno);
+            if (opened.st_size != 0)
+                return notEmpty();
             m_taken = true;
             return std::nullopt;
         }

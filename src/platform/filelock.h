@@ -22,12 +22,16 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Nullopt once the lock is held; else why it could not be had, naming the lock file where it is the lock file
-    // that stands in the way. Another copy's hold is waited on a second at most.
+    // that stands in the way. Another copy's hold is waited on a second at most. A lock file that holds anything is
+    // another program's: it is named, and neither taken nor removed.
     std::optional<std::string> take();
     // Whether take() gave up because another program held the lock all that second.
     bool heldByAnother() const { return m_heldByAnother; }
 
 private:
+    // Removes the lock file while its name still leads to the file this lock opened and that file is still empty.
+    void removeIfOwn();
+
     std::string m_path;
     std::optional<Descriptor> m_file;
     bool m_taken = false;

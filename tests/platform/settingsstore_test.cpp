@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
@@ -402,20 +403,24 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
         const char* name;
         bool atOpen;
         int error;
-        bool lockThere; // a lock file stands at its name before the save
+        const char* lockHolds; // what a lock file standing at its name before the save holds; none: no lock file
         QString reason; // empty: saved
     } cases[] = {
         // The folder is the one to mend, as for the file's own new text.
-        { "a folder that takes no new file", true, EACCES, false, folder + QStringLiteral("Permission denied") },
-        { "a read-only file system", true, EROFS, false, folder + QStringLiteral("Read-only file system") },
-        { "a full disk", true, ENOSPC, false, folder + QStringLiteral("No space left on device") },
-        { "no descriptor left", true, EMFILE, false,
+        { "a folder that takes no new file", true, EACCES, nullptr, folder + QStringLiteral("Permission denied") },
+        { "a read-only file system", true, EROFS, nullptr, folder + QStringLiteral("Read-only file system") },
+        { "a full disk", true, ENOSPC, nullptr, folder + QStringLiteral("No space left on device") },
+        { "no descriptor left", true, EMFILE, nullptr,
             QStringLiteral("its lock file \"%1\" could not be made: Too many open files").arg(lock) },
-        { "a lock file there that may not be opened", true, EACCES, true,
+        { "a lock file there that may not be opened", true, EACCES, "",
             QStringLiteral("its lock file \"%1\" could not be opened: Permission denied").arg(lock) },
-        { "no locks left", false, ENOLCK, false, QStringLiteral("its lock could not be taken: No locks available") },
-        { "a signal during the open", true, EINTR, false, {} },
-        { "a signal during the lock", false, EINTR, false, {} },
+        { "another program's lock file, holding text", true, 0, "pid 4242 of another tool\n",
+            QStringLiteral("its lock file \"%1\" is not empty, so another program may be using it; if none is, that "
+                           "file can be deleted")
+                .arg(lock) },
+        { "no locks left", false, ENOLCK, nullptr, QStringLiteral("its lock could not be taken: No locks available") },
+        { "a signal during the open", true, EINTR, nullptr, {} },
+        { "a signal during the lock", false, EINTR, nullptr, {} },
     };
     const KeptLockCalls system;
     platform::lockCalls().open = [](const char* name, int flags, mode_t mode) {
@@ -441,9 +446,10 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
             ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(conf.write(before), before.size());
         }
-        if (c.lockThere) {
+        if (c.lockHolds) {
             QFile left(lock);
             ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+            ASSERT_EQ(left.write(c.lockHolds), qint64(std::strlen(c.lockHolds)));
         }
         atOpen = c.atOpen;
         error = c.error;
@@ -460,6 +466,9 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
             EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nColor=2\n"));
             EXPECT_TRUE(fakes.messages->shown.empty());
             EXPECT_FALSE(QFile::exists(lock));
+        }
+        if (c.lockHolds) {
+            EXPECT_EQ(bytesOf(lock), QByteArray(c.lockHolds)) << "a lock file found is left as it was";
         }
         QFile::remove(lock);
     }

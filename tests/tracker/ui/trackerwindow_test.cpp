@@ -626,6 +626,12 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
     const QString pick4 = QDir::current().filePath(QStringLiteral("Pick4.tvx"));
     // Another copy of the program in the midst of its save of the file.
     std::optional<int> lockOfAnotherCopy;
+    // Another program's lock file, which no save may take or remove.
+    std::optional<QByteArray> othersLock;
+    const auto lockOfAnotherProgram = [&] {
+        othersLock = "pid 4242 of another tool\n";
+        writeFile("Pick3.tvx.lock", *othersLock);
+    };
     const auto holdTheLock = [&] {
         const int fd = ::open("Pick3.tvx.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
@@ -694,10 +700,20 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
             When::AtTheFlush, [&] { writeFile("Pick3.tvx", winners(200, 10)); } },
         { "saved by another copy during the flush, Yes", [] {}, { MsgAnswer::Yes }, false, { question }, list,
             When::AtTheFlush, [&] { writeFile("Pick3.tvx", winners(200, 10)); } },
+        // Written into while the save holds it: no longer the save's to remove.
+        { "another program's text in the lock file during the flush", [] {}, {}, false, {}, list, When::AtTheFlush,
+            lockOfAnotherProgram },
         { "another copy holding the lock", holdTheLock, {}, false,
             { QStringLiteral("The winners were not saved: another copy of the program is saving \"Pick3.tvx\" "
                              "(another program holds its lock). The file was left as it was. Save again in a "
                              "moment, and you will be asked before what it saved is replaced.") },
+            std::nullopt },
+        // Another program's, which it may be using: named, and left as it was.
+        { "a lock file holding text", lockOfAnotherProgram, {}, false,
+            { QStringLiteral("The winners could not be saved to \"Pick3.tvx\" (its lock file \"%1\" is not empty, so "
+                             "another program may be using it; if none is, that file can be deleted). The file was "
+                             "left as it was.")
+                    .arg(QDir::current().canonicalPath() + QStringLiteral("/Pick3.tvx.lock")) },
             std::nullopt },
         // The save would write the file the link leads to, which the question must name.
         { "a link to another tracker file",
@@ -720,6 +736,8 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         fakes.messages->shown.clear();
         QFile::remove(QStringLiteral("Pick3.tvx"));
         QFile::remove(QStringLiteral("Pick4.tvx"));
+        QFile::remove(QStringLiteral("Pick3.tvx.lock"));
+        othersLock.reset();
         QDir().rmdir(QStringLiteral("Pick3.tvx"));
         writeFile("Pick3.tvx", read);
         TrackerWindow* window = open(core::Game::Pick3);
@@ -777,7 +795,12 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         } else {
             EXPECT_EQ(whatIsAt(QStringLiteral("Pick3.tvx")), changed);
         }
-        EXPECT_FALSE(QFile::exists(QStringLiteral("Pick3.tvx.lock"))) << "the lock file goes with the save";
+        if (othersLock) {
+            EXPECT_TRUE(fileBytes("Pick3.tvx.lock") == *othersLock) << "another program's lock file stays as it was";
+            QFile::remove(QStringLiteral("Pick3.tvx.lock"));
+        } else {
+            EXPECT_FALSE(QFile::exists(QStringLiteral("Pick3.tvx.lock"))) << "the lock file goes with the save";
+        }
         if (c.closing) {
             EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")) == window, !c.written.has_value());
             if (!c.written)
