@@ -33,11 +33,14 @@ namespace {
         return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
     }
 
+    // Whether a lock call failed because the file system keeps no locks (some network and user-space ones).
+    bool keepsNoLocks(int code) { return code == ENOLCK || code == EOPNOTSUPP || code == ENOSYS; }
+
 }
 
 FileLock::~FileLock()
 {
-    if (m_taken)
+    if (m_taken || m_made)
         removeIfOwn();
 }
 
@@ -81,14 +84,23 @@ std::optional<std::string> FileLock::take()
             return notRegular();
         if (there && named.st_size != 0)
             return notEmpty();
-        // Read and write: NFS refuses an exclusive lock through a descriptor opened only to read. A link or a pipe
-        // put in its place since the look above is neither followed nor waited on, and what opened is looked at.
-        const int fd = retried([&] {
-            return lockCalls().open(
-                m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-        });
+        // Made anew or opened as it stands, so that one this lock made is told from one it found, which is never its
+        // own to remove unless it takes its lock. Read and write: NFS refuses an exclusive lock through a descriptor
+        // opened only to read. A link put in its place since the look above is never followed, nor a pipe waited on.
+        const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (there ? 0 : O_CREAT | O_EXCL);
+        const int fd = retried([&] { return lockCalls().open(m_path.c_str(), flags, 0666); });
         const int code = errno;
         m_file.emplace(fd);
+        m_made = fd >= 0 && !there;
+        // Made or removed by another copy since the look: look again.
+        if (fd < 0 && code == (there ? ENOENT : EEXIST)) {
+            if (pauseBeforeRetry())
+                continue;
+            m_heldByAnother = true;
+            return "another program holds its lock";
+        }
+        if (fd < 0 && code == ELOOP)
+            return notRegular();
         // Named: one there that will not open (a run as another user left it, say) stops every save until it goes.
         if (fd < 0 && there)
             return "its lock file \"" + shownPath(m_path) + "\" could not be opened: " + reason(code);
@@ -106,8 +118,15 @@ std::optional<std::string> FileLock::take()
         if (opened.st_size != 0)
             return notEmpty();
         while (retried([&] { return lockCalls().flock(m_file->get(), LOCK_EX | LOCK_NB); }) != 0) {
-            if (errno != EWOULDBLOCK)
-                return "its lock could not be taken: " + reason(errno);
+            const int refused = errno;
+            // Such a disk saves as it did before there were locks: the save's own compares still guard the file,
+            // and the lock file this made goes with it.
+            if (keepsNoLocks(refused))
+                return std::nullopt;
+            if (refused != EWOULDBLOCK)
+                return "its lock could not be taken: " + reason(refused);
+            // Another copy opened what this one made, and holds it: it is that copy's to remove.
+            m_made = false;
             if (!pauseBeforeRetry()) {
                 m_heldByAnother = true;
                 return "another program holds its lock";
@@ -118,8 +137,10 @@ std::optional<std::string> FileLock::take()
         if (::lstat(m_path.c_str(), &named) == 0 && sameFile(named, opened)) {
             if (::fstat(m_file->get(), &opened) != 0)
                 return "its lock could not be taken: " + reason(errno);
-            if (opened.st_size != 0)
+            if (opened.st_size != 0) {
+                m_made = false;
                 return notEmpty();
+            }
             m_taken = true;
             return std::nullopt;
         }

@@ -21,9 +21,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Nullopt once the lock is held; else why it could not be had, naming the lock file where it is the lock file
-    // that stands in the way. Another copy's hold is waited on a second at most. A lock file that holds anything is
-    // another program's: it is named, and neither taken nor removed.
+    // Nullopt once the lock is held, or where the file system keeps no locks; else why it could not be had, naming
+    // the lock file where it is the lock file that stands in the way. Another copy's hold is waited on a second at
+    // most. A lock file that holds anything is another program's: it is named, and neither taken nor removed.
     std::optional<std::string> take();
     // Whether take() gave up because another program held the lock all that second.
     bool heldByAnother() const { return m_heldByAnother; }
@@ -35,6 +35,8 @@ private:
     std::string m_path;
     std::optional<Descriptor> m_file;
     bool m_taken = false;
+    // Made by this lock, and never found held by another copy: removed as it goes, taken or not.
+    bool m_made = false;
     bool m_heldByAnother = false;
 };
 

@@ -389,8 +389,9 @@ TEST_F(SettingsStore, ALockHeldForAMomentIsWaitedFor)
 }
 
 // Where the lock cannot be had, the user is told the system's reason and the file is left as it was; only a call a
-// signal cut short is made again. A lock file that could not be opened is named, and told apart from one that could
-// not be made: one left there (by a run as another user, say) stops every save until it is removed.
+// signal cut short is made again, and only a file system that keeps no locks saves without one. A lock file that could
+// not be opened is named, and told apart from one that could not be made: one left there (by a run as another user,
+// say) stops every save until it is removed.
 TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
 {
     static bool atOpen;
@@ -418,7 +419,10 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
             QStringLiteral("its lock file \"%1\" is not empty, so another program may be using it; if none is, that "
                            "file can be deleted")
                 .arg(lock) },
-        { "no locks left", false, ENOLCK, nullptr, QStringLiteral("its lock could not be taken: No locks available") },
+        // A file system that keeps no locks saves as it did before there were any.
+        { "no locks kept", false, ENOLCK, nullptr, {} },
+        { "a lock the system will not give", false, EIO, nullptr,
+            QStringLiteral("its lock could not be taken: Input/output error") },
         { "a signal during the open", true, EINTR, nullptr, {} },
         { "a signal during the lock", false, EINTR, nullptr, {} },
     };
@@ -465,10 +469,11 @@ TEST_F(SettingsStore, ALockThatCannotBeHadIsToldWithTheSystemsReason)
         } else {
             EXPECT_EQ(bytesOf(path()), QByteArray("[Settings]\nColor=2\n"));
             EXPECT_TRUE(fakes.messages->shown.empty());
-            EXPECT_FALSE(QFile::exists(lock));
         }
         if (c.lockHolds) {
             EXPECT_EQ(bytesOf(lock), QByteArray(c.lockHolds)) << "a lock file found is left as it was";
+        } else {
+            EXPECT_FALSE(QFile::exists(lock)) << "the lock file made goes, saved or not";
         }
         QFile::remove(lock);
     }

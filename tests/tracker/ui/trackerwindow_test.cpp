@@ -1,3 +1,4 @@
+#include "platform/lockcalls.h"
 #include "platform/savecalls.h"
 #include "platform/textfile.h"
 #include "platform/ui/hints.h"
@@ -703,6 +704,15 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         // Written into while the save holds it: no longer the save's to remove.
         { "another program's text in the lock file during the flush", [] {}, {}, false, {}, list, When::AtTheFlush,
             lockOfAnotherProgram },
+        // Guarded by the compares alone, as before there were locks.
+        { "a disk that keeps no locks",
+            [] {
+                platform::lockCalls().flock = [](int, int) {
+                    errno = ENOLCK;
+                    return -1;
+                };
+            },
+            {}, false, {}, list },
         { "another copy holding the lock", holdTheLock, {}, false,
             { QStringLiteral("The winners were not saved: another copy of the program is saving \"Pick3.tvx\" "
                              "(another program holds its lock). The file was left as it was. Save again in a "
@@ -744,6 +754,7 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         const std::string entry = "999";
         window->ListWinners(&entry);
         const std::string shown = listOf(window, "rtxtPick3Stats").toStdString();
+        const platform::LockCalls lockSystem = platform::lockCalls();
         c.change();
         QString changed = whatIsAt(QStringLiteral("Pick3.tvx"));
         const auto changeAgain = [&] {
@@ -774,6 +785,7 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
             click(window, "cmdPick3Save");
         }
         platform::saveCalls() = system;
+        platform::lockCalls() = lockSystem;
         fakes.messages->onShow = nullptr;
         if (lockOfAnotherCopy) {
             // Let go as a copy of the program does: the file removed while the lock is still held.
