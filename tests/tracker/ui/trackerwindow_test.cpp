@@ -4,6 +4,7 @@
 #include "platform/ui/hints.h"
 #include "shell/ui/sections.h"
 #include "tracker/entrylist.h"
+#include "tracker/trackerfile.h"
 #include "tracker/ui/winnerentrydialog.h"
 #include "trackerfixture.h"
 
@@ -603,8 +604,9 @@ TEST_F(TrackerWindowTest, AFileOfMoreWinnersThanTheTrackerKeepsIsSaidSoAndKept)
 // only where nothing the list lacks would be lost, never where it cannot be read or holds more winners than the
 // Tracker keeps, and otherwise on the user's Yes alone, which holds for what the file held when asked. A change that
 // lands while the question waits, or while the save is flushed (another copy's save), is asked about in turn; a copy
-// that holds the file's lock all the while is waited on, then named. What a save wrote is what the Tracker knows from
-// then on.
+// that holds the file's lock all the while is waited on, then named. The lock is held beside the file the save writes
+// until the new file is in place, and whatever another program put in the lock file's place is left as it was. What
+// a save wrote is what the Tracker knows from then on, and it leaves no file of its own behind.
 TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
 {
     const auto winners = [](int first, int count) {
@@ -625,21 +627,35 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
     const QString notSaved = QStringLiteral("The winners were not saved: \"Pick3.tvx\" has changed since the Tracker "
                                             "read or saved it and ");
     const QString pick4 = QDir::current().filePath(QStringLiteral("Pick4.tvx"));
+    const QString lock = QStringLiteral("Pick3.tvx.lock");
+    const QString lockShown = QDir::current().canonicalPath() + QStringLiteral("/Pick3.tvx.lock");
     // Another copy of the program in the midst of its save of the file.
     std::optional<int> lockOfAnotherCopy;
-    // Another program's lock file, which no save may take or remove.
-    std::optional<QByteArray> othersLock;
+    // What another program put in the lock file's place, which no save may take or remove.
+    std::optional<QString> othersLock;
     const auto lockOfAnotherProgram = [&] {
-        othersLock = "pid 4242 of another tool\n";
-        writeFile("Pick3.tvx.lock", *othersLock);
+        writeFile("Pick3.tvx.lock", "pid 4242 of another tool\n");
+        othersLock = whatIsAt(lock);
     };
+    // Another copy's save, started while this one's is under way: it must find the lock of the file `name` held.
+    const auto anotherCopySaves = [&](const char* name) {
+        return [&, name] {
+            const QByteArray now = fileBytes(name);
+            const tracker::TrackerSave other
+                = tracker::saveTrackerFile(name, entries({ "555" }), tracker::digestOf(now.toStdString()));
+            EXPECT_FALSE(other.written) << "saved while the first save held the lock";
+            EXPECT_TRUE(other.locked);
+            EXPECT_TRUE(fileBytes(name) == now);
+        };
+    };
+    static bool linkAtTheLock; // put in the lock file's place right before it is made
     const auto holdTheLock = [&] {
         const int fd = ::open("Pick3.tvx.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
         lockOfAnotherCopy = fd;
     };
-    enum class When { Never, AtTheQuestion, AtTheFlush };
+    enum class When { Never, AtTheQuestion, AtTheFlush, AtTheRename };
     const struct {
         const char* name;
         std::function<void()> change; // after the load
@@ -704,6 +720,8 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         // Written into while the save holds it: no longer the save's to remove.
         { "another program's text in the lock file during the flush", [] {}, {}, false, {}, list, When::AtTheFlush,
             lockOfAnotherProgram },
+        { "another copy saving as the new file takes the old one's place", [] {}, {}, false, {}, list,
+            When::AtTheRename, anotherCopySaves("Pick3.tvx") },
         // Guarded by the compares alone, as before there were locks.
         { "a disk that keeps no locks",
             [] {
@@ -723,24 +741,42 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
             { QStringLiteral("The winners could not be saved to \"Pick3.tvx\" (its lock file \"%1\" is not empty, so "
                              "another program may be using it; if none is, that file can be deleted). The file was "
                              "left as it was.")
-                    .arg(QDir::current().canonicalPath() + QStringLiteral("/Pick3.tvx.lock")) },
+                    .arg(lockShown) },
             std::nullopt },
-        // The save would write the file the link leads to, which the question must name.
+        // Followed, it would make the file it leads to.
+        { "a link to a missing file put in the lock file's place as it is made",
+            [&] {
+                othersLock = QStringLiteral("link to nothing");
+                linkAtTheLock = true;
+                platform::lockCalls().open = [](const char* path, int flags, mode_t mode) {
+                    if (std::exchange(linkAtTheLock, false)) {
+                        EXPECT_EQ(::symlink("made.tvx", path), 0);
+                    }
+                    return ::open(path, flags, mode);
+                };
+            },
+            {}, false,
+            { QStringLiteral("The winners could not be saved to \"Pick3.tvx\" (its lock file \"%1\" is not a regular "
+                             "file). The file was left as it was.")
+                    .arg(lockShown) },
+            std::nullopt },
+        // The save would write the file the link leads to, which the question must name, and takes the lock beside
+        // that file, where another copy saving it under its own name looks.
         { "a link to another tracker file",
             [&] {
                 writeFile("Pick4.tvx", winners(2000, 10));
                 ASSERT_TRUE(QFile::remove(QStringLiteral("Pick3.tvx")));
                 ASSERT_TRUE(QFile::link(QStringLiteral("Pick4.tvx"), QStringLiteral("Pick3.tvx")));
             },
-            { MsgAnswer::No }, false,
+            { MsgAnswer::Yes }, false,
             { QStringLiteral(
                 "\"Pick3.tvx\" has changed since the Tracker read or saved it, and it is a link to \"%1\": "
                 "saving replaces all that file holds now with the list shown. Do you want to save "
                 "anyway?")
                     .arg(pick4) },
-            std::nullopt },
+            list, When::AtTheRename, anotherCopySaves("Pick4.tvx") },
     };
-    static std::function<void()> atTheFlush;
+    static std::function<void()> duringTheSave;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fakes.messages->shown.clear();
@@ -770,11 +806,19 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         }
         const platform::SaveCalls system = platform::saveCalls();
         if (c.when == When::AtTheFlush) {
-            atTheFlush = changeAgain;
+            duringTheSave = changeAgain;
             platform::saveCalls().fsync = [](int fd) {
-                if (const auto change = std::exchange(atTheFlush, nullptr))
+                if (const auto change = std::exchange(duringTheSave, nullptr))
                     change();
                 return ::fsync(fd);
+            };
+        }
+        if (c.when == When::AtTheRename) {
+            duringTheSave = changeAgain;
+            platform::saveCalls().rename = [](const char* from, const char* to) {
+                if (const auto change = std::exchange(duringTheSave, nullptr))
+                    change();
+                return ::rename(from, to);
             };
         }
         for (const MsgAnswer answer : c.answers)
@@ -807,12 +851,13 @@ TEST_F(TrackerWindowTest, ASaveAsksBeforeReplacingAFileChangedSinceTheLoad)
         } else {
             EXPECT_EQ(whatIsAt(QStringLiteral("Pick3.tvx")), changed);
         }
-        if (othersLock) {
-            EXPECT_TRUE(fileBytes("Pick3.tvx.lock") == *othersLock) << "another program's lock file stays as it was";
-            QFile::remove(QStringLiteral("Pick3.tvx.lock"));
-        } else {
-            EXPECT_FALSE(QFile::exists(QStringLiteral("Pick3.tvx.lock"))) << "the lock file goes with the save";
-        }
+        EXPECT_EQ(whatIsAt(lock), othersLock.value_or(QStringLiteral("nothing")))
+            << "the save's lock file goes with it, and another program's stays";
+        QFile::remove(lock);
+        QStringList left = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const char* known : { "Pick3.tvx", "Pick4.tvx" })
+            left.removeAll(QString::fromLatin1(known));
+        EXPECT_TRUE(left.isEmpty()) << "left behind by the save: " << left.join(u' ').toStdString();
         if (c.closing) {
             EXPECT_EQ(shell::findWindow(QStringLiteral("frmPick3Analyzer")) == window, !c.written.has_value());
             if (!c.written)
