@@ -130,7 +130,8 @@ public:
 
 protected:
     explicit EntryBox(QWidget* parent);
-    // Cut is left to the menus (Ctrl+X is Exit) and never cuts the box's text, unless the box is in a modal dialog.
+    // A Cut key is left to the menus (Ctrl+X is Exit) and cuts none of the box's text, unless the box is in a modal
+    // dialog; the Cut of the box's right-click menu still cuts.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
