@@ -311,8 +311,9 @@ bool replaceFile(
         return fail(reason(errno));
     if (!fd.close())
         return fail(reason(errno));
+    // The caller's own look said no, and it knows why.
     if (stillWanted && !stillWanted())
-        return fail("the file changed while the save was written");
+        return fail({});
     if (saveCalls().rename(temporary.c_str(), target.c_str()) != 0)
         return fail(reason(errno));
     held.close();

@@ -71,7 +71,8 @@ std::string fieldText(const std::string& field);
 // (the program killed mid-way) leaves its temporary behind, which a later save of that file removes once no save
 // holds it and it is ten minutes old (by its age alone where its lock cannot be asked about).
 // `stillWanted`, when given, is asked once every byte is on the disk, right before the new file takes the old one's
-// place: false leaves the old file as it was (another program may have written it meanwhile).
+// place: false leaves the old file as it was (another program may have written it meanwhile), with no reason in
+// *error, since the caller's own look knows it.
 bool replaceFile(const std::string& path, const std::string& bytes, std::string* error = nullptr,
     const std::function<bool()>& stillWanted = {});
 

@@ -63,7 +63,8 @@ struct TrackerSave {
     FileCheck found; // the file under the lock; once written, what it holds is the list
     bool written = false;
     bool locked = false; // another program (another copy, saving the file) held the lock throughout
-    std::string error; // why the file was not written where it was AsKnown: its lock or its replacement failed
+    std::string error; // why the file was not written where it was found AsKnown: its lock or its replacement failed;
+                       // where it was found otherwise, `found` alone tells, and this is empty
     bool missing = false; // where it was not written, no file stood at the path (its folder deleted, say)
 };
 // Replaces the file with the list where it still holds the bytes `known`, or nothing. Every copy of the program
