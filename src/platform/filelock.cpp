@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/lockcalls.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,11 +22,6 @@ LockCalls& lockCalls()
     return calls;
 }
 
-FileLock::FileLock(const std::string& file)
-    : m_path(file + ".lock")
-{
-}
-
 namespace {
 
     bool sameFile(const struct stat& one, const struct stat& other)
@@ -36,6 +32,18 @@ namespace {
     // Whether a lock call failed because the file system keeps no locks (some network and user-space ones).
     bool keepsNoLocks(int code) { return code == ENOLCK || code == EOPNOTSUPP || code == ENOSYS; }
 
+    // Where a save of `file` writes: the file a link there leads to, else the name itself.
+    std::string written(const std::string& file)
+    {
+        std::string target = linkTarget(file);
+        return target.empty() ? file : target;
+    }
+
+}
+
+FileLock::FileLock(const std::string& file)
+    : m_path(written(file) + ".lock")
+{
 }
 
 FileLock::~FileLock()

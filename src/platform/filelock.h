@@ -8,12 +8,13 @@
 namespace platform {
 
 // The lock every copy of the program takes on "<file>.lock" to re-read and replace a file of its own (the settings,
-// a tracker file), held from take() for as long as it lives. A flock of our own, on the path's bytes as they are: it
-// dies with the process that held it, so no lock is ever left stale, and a folder whose name is not UTF-8 takes it
-// as any other.
+// a tracker file), held from take() for as long as it lives. It stands beside the file a save writes, which for a
+// link is the file it leads to, so that two names of one file share one lock. A flock of our own, on the path's bytes
+// as they are: it dies with the process that held it, so no lock is ever left stale, and a folder whose name is not
+// UTF-8 takes it as any other.
 class FileLock {
 public:
-    // The lock of the file at `file`, beside it.
+    // The lock of the file at `file`, beside the file a save of it writes.
     explicit FileLock(const std::string& file);
     // Removed while still held, so that no lock file is left beside the file and a copy that waited on this one
     // finds, once it has the lock, that the name leads to its file no more.

@@ -148,9 +148,7 @@ std::vector<std::string> trackerLines(const EntryList& list)
 TrackerSave saveTrackerFile(const std::string& path, const EntryList& list, const FileDigest& known)
 {
     TrackerSave save;
-    // Beside the file the save writes, so that two names for one file share one lock.
-    const std::string target = platform::linkTarget(path);
-    platform::FileLock lock(target.empty() ? path : target);
+    platform::FileLock lock(path);
     // Nothing was left as it was where nothing is there: the user is not to look for it.
     const auto failed = [&](std::string why) {
         save.error = std::move(why);

@@ -229,6 +229,14 @@ TEST_F(SettingsStore, ThroughALinkTheTargetIsWrittenAndTheLinkKept)
     store.setValue(QStringLiteral("Color"), QStringLiteral("2"));
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(bytesOf(path("kept.conf")), QByteArray("[Settings]\nColor=2\n"));
+
+    // The lock stands beside the file written, where another copy saving it under that name takes it too.
+    const HeldLock anotherCopy(path("kept.conf").toStdString());
+    ASSERT_TRUE(anotherCopy.held());
+    store.setValue(QStringLiteral("Color"), QStringLiteral("3"));
+    EXPECT_EQ(bytesOf(path("kept.conf")), QByteArray("[Settings]\nColor=2\n"));
+    ASSERT_EQ(fakes.messages->shown.size(), 1u);
+    EXPECT_EQ(fakes.messages->shown[0].prompt, failure("another program holds its lock"));
 }
 
 // A file near the reader's limit: a change that would take it past the limit is not written, so that the next
