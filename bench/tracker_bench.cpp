@@ -24,7 +24,7 @@ void BM_TrackerLoadListSave649(benchmark::State& state)
         const int first = static_cast<int>(k % 44) + 1;
         full[k] = std::to_string(first / 10) + std::to_string(first % 10) + "0912192430";
     }
-    if (!tracker::writeTrackerFile(path, full)) {
+    if (!tracker::saveTrackerFile(path, full, tracker::digestOf({})).written) {
         state.SkipWithError("cannot write the tracker file");
         return;
     }
@@ -32,9 +32,9 @@ void BM_TrackerLoadListSave649(benchmark::State& state)
     const QDateTime today(QDate(1996, 6, 14), QTime(13, 5, 9));
     for (auto _ : state) {
         EntryList list;
-        tracker::readTrackerFile(path, list);
+        const tracker::TrackerRead read = tracker::readTrackerFile(path, list);
         benchmark::DoNotOptimize(tracker::winnersListText(game, list, today));
-        tracker::writeTrackerFile(path, list);
+        tracker::saveTrackerFile(path, list, read.digest);
     }
 }
 BENCHMARK(BM_TrackerLoadListSave649);

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EntryList again;
     require(tracker::readTrackerFile(path, again).outcome == tracker::LoadOutcome::Read);
     require(again == list);
-    require(tracker::writeTrackerFile(path, again));
+    require(tracker::saveTrackerFile(path, again, save.found.digest).written);
     require(fileBytes(path) == saved);
 
     tracker::makeRoom(again);

@@ -175,9 +175,4 @@ TrackerSave saveTrackerFile(const std::string& path, const EntryList& list, cons
     return save;
 }
 
-bool writeTrackerFile(const std::string& path, const EntryList& list, std::string* error)
-{
-    return platform::replaceFile(path, fileBytes(list), error);
-}
-
 }

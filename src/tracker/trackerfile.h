@@ -75,8 +75,5 @@ TrackerSave saveTrackerFile(const std::string& path, const core::EntryList& list
 
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
 std::vector<std::string> trackerLines(const core::EntryList& list);
-// Replaces the file with the list, whatever it holds. The old file stays as it was unless the whole new one could
-// be written; on failure the reason goes into *error.
-bool writeTrackerFile(const std::string& path, const core::EntryList& list, std::string* error = nullptr);
 
 }

@@ -23,9 +23,15 @@ using testing_support::entries;
 
 class TrackerFile : public testing_support::InTempFolder { };
 
+// Saves the list where no file is yet.
+bool saveNew(const std::string& path, const EntryList& list)
+{
+    return saveTrackerFile(path, list, digestOf({})).written;
+}
+
 TEST_F(TrackerFile, WritesOneEntryPerCrLfLineOldestFirst)
 {
-    ASSERT_TRUE(writeTrackerFile("Pick3.tvx", entries({ "123", "045" })));
+    ASSERT_TRUE(saveNew("Pick3.tvx", entries({ "123", "045" })));
     EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray("\x31\x32\x33\x0D\x0A\x30\x34\x35\x0D\x0A"));
 
     EntryList back;
@@ -35,7 +41,7 @@ TEST_F(TrackerFile, WritesOneEntryPerCrLfLineOldestFirst)
 
 TEST_F(TrackerFile, EmptyListIsAnEmptyFileAndAMissingFileIsCreatedEmpty)
 {
-    ASSERT_TRUE(writeTrackerFile("Pick649.tvx", EntryList {}));
+    ASSERT_TRUE(saveNew("Pick649.tvx", EntryList {}));
     EXPECT_EQ(fileBytes("Pick649.tvx"), QByteArray());
 
     EntryList list = entries({ "keep" });
@@ -81,8 +87,8 @@ TEST_F(TrackerFile, ReadsAtMostSeventyFiveWinnersAndTellsOfMore)
 
     writeFile("Pick3.tvx", lines(75));
     EntryList list;
-    readTrackerFile("Pick3.tvx", list);
-    ASSERT_TRUE(writeTrackerFile("Pick3.tvx", list));
+    const TrackerRead read = readTrackerFile("Pick3.tvx", list);
+    ASSERT_TRUE(saveTrackerFile("Pick3.tvx", list, read.digest).written);
     EXPECT_EQ(fileBytes("Pick3.tvx"), lines(75));
 }
 
@@ -153,7 +159,7 @@ TEST_F(TrackerFile, LoadWritesOnlyTheSlotsItReads)
 
 TEST_F(TrackerFile, SaveStopsAtTheFirstGap)
 {
-    ASSERT_TRUE(writeTrackerFile("Pick3.tvx", entries({ "123", "", "045" })));
+    ASSERT_TRUE(saveNew("Pick3.tvx", entries({ "123", "", "045" })));
     EXPECT_EQ(fileBytes("Pick3.tvx"), QByteArray("123\r\n"));
 }
 
@@ -161,9 +167,10 @@ TEST_F(TrackerFile, FailedSaveSaysWhyAndLeavesTheFileAlone)
 {
     // A folder where the file should be fails for every user, root included.
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Pick649.tvx")));
-    std::string error;
-    EXPECT_FALSE(writeTrackerFile("Pick649.tvx", entries({ "010203040506" }), &error));
-    EXPECT_FALSE(error.empty());
+    const TrackerSave save = saveTrackerFile("Pick649.tvx", entries({ "010203040506" }), digestOf({}));
+    EXPECT_FALSE(save.written);
+    EXPECT_EQ(save.found.now, FileNow::Unreadable);
+    EXPECT_EQ(save.found.error, "Is a directory");
     EXPECT_TRUE(QFileInfo(QStringLiteral("Pick649.tvx")).isDir());
 
     EntryList list = entries({ "keep" });
@@ -289,12 +296,14 @@ TEST_F(TrackerFileOpen, WhatTheProgramWroteReadsAndSavesToTheSameBytes)
         entries({ "010203040506", "1,2", " lead", "line\r\nend", "x\"y" }),
     };
     for (const EntryList& list : lists) {
-        ASSERT_TRUE(writeTrackerFile("Pick649.tvx", list));
+        QFile::remove(QStringLiteral("Pick649.tvx"));
+        ASSERT_TRUE(saveNew("Pick649.tvx", list));
         const QByteArray first = fileBytes("Pick649.tvx");
         EntryList back;
-        ASSERT_EQ(readTrackerFile("Pick649.tvx", back).outcome, LoadOutcome::Read);
+        const TrackerRead read = readTrackerFile("Pick649.tvx", back);
+        ASSERT_EQ(read.outcome, LoadOutcome::Read);
         EXPECT_EQ(back, list);
-        ASSERT_TRUE(writeTrackerFile("Pick649.tvx", back));
+        ASSERT_TRUE(saveTrackerFile("Pick649.tvx", back, read.digest).written);
         EXPECT_EQ(fileBytes("Pick649.tvx"), first);
     }
 }
