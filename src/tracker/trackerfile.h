@@ -70,7 +70,8 @@ struct TrackerSave {
 // Replaces the file with the list where it still holds the bytes `known`, or nothing. Every copy of the program
 // saves a tracker file under one lock beside it, held from the compare until the new file is in place, so that no
 // copy's save lands unseen between the two; and the file is compared once more just before it is replaced, for
-// another program's write that came during the flush. A file found otherwise is left as it was.
+// another program's write that came during the flush; on a disk that keeps no locks, the two compares alone guard it.
+// A file found otherwise is left as it was.
 TrackerSave saveTrackerFile(const std::string& path, const core::EntryList& list, const FileDigest& known);
 
 // The lines a save writes: the slots up to the first empty one, each as the text that reads back as that slot.
